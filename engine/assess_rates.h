@@ -1,0 +1,35 @@
+#pragma once
+
+// The index engine: from the 90-day T-bill rate and the 10-year note rate to
+// the spread ratio, the economic band, the Maravel value and its commentary.
+// Pure functions; every failure is an EngineError.
+
+#include "engine_error.h"
+#include "fixed_point.h"
+#include "number_format.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace maravel {
+
+enum class EnvironmentBand { Inflationary, Deflationary, FavorableRising, FavorableFalling };
+
+struct RateAssessment {
+    FixedPoint4 ratio;
+    EnvironmentBand band = EnvironmentBand::Inflationary;
+    std::int16_t score = 0;
+    std::string scoreText; // " 78", " 0", "-23"
+    std::string_view commentary;
+};
+
+RateAssessment AssessRates(std::string_view billText, std::string_view noteText);
+RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
+                           const NumberFormat &format);
+
+extern const std::string_view InflationaryCommentary;
+extern const std::string_view DeflationaryCommentary;
+extern const std::string_view FavorableCommentary; // both favourable bands
+
+} // namespace maravel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace maravel {
+
+// How the user writes numbers. Separators are UTF-8 strings because some
+// regions group digits with a no-break space.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+
+    // The separators of the process's C locale (LC_NUMERIC).
+    static NumberFormat current();
+};
+
+// A number as the user typed it, split into its decimal digits.
+struct DecimalText {
+    bool negative = false;
+    std::string integerDigits; // without group separators; may be empty (".5")
+    std::string fractionDigits;
+};
+
+// Accepts optional spaces around, an optional sign, digits grouped in threes
+// by the group separator (or not grouped at all), an optional decimal
+// separator with its digits, and at least one digit. Anything else is a
+// TypeMismatch.
+DecimalText parseDecimalText(std::string_view text, const NumberFormat &format);
+
+// The text read as the nearest double; Overflow where it exceeds double's range.
+double parseDouble(std::string_view text, const NumberFormat &format);
+
+} // namespace maravel
