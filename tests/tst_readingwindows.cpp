@@ -1,0 +1,122 @@
+// The Starting Info and Sample Data windows: fresh, independent instances,
+// each at the top of the full built-in document.
+
+#include "info.h"
+#include "publisher.h"
+#include "sample_data.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+class tst_ReadingWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void opensFreshWindowsAtTheTop_data();
+    void opensFreshWindowsAtTheTop();
+    void editsStayInTheirWindow();
+    void showsThePublishersAddress();
+    void alignsTheTableColumns();
+    void deletesItselfWhenClosed();
+
+private:
+    template <typename Window> static Window *open()
+    {
+        auto *window = new Window;
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("window not exposed");
+        return window;
+    }
+};
+
+void tst_ReadingWindows::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        delete w;
+}
+
+void tst_ReadingWindows::opensFreshWindowsAtTheTop_data()
+{
+    QTest::addColumn<bool>("sampleData");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("Info") << false << "Starting Info - Sorvane Research"
+                          << "The Maravel \"static\" program.";
+    QTest::newRow("SampleData") << true << "Sample Data - Sorvane Research"
+                                << "\t\t90 Day\t10 Year\t";
+}
+
+void tst_ReadingWindows::opensFreshWindowsAtTheTop()
+{
+    QFETCH(bool, sampleData);
+    QFETCH(QString, caption);
+    QFETCH(QString, firstLine);
+
+    ReadingWindow *windows[2];
+    for (auto *&window : windows) {
+        window = sampleData ? static_cast<ReadingWindow *>(open<SampleData>())
+                            : static_cast<ReadingWindow *>(open<Info>());
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->parentWidget() == nullptr);
+        QVERIFY(!window->isModal());
+        const QString text = window->Text1->toPlainText();
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(window->Text1->verticalScrollBar()->value(), 0);
+        QVERIFY(window->Text1->verticalScrollBar()->maximum() > 0); // more than a screenful
+        QCOMPARE(window->Text1->textCursor().position(), 0);
+    }
+    QVERIFY(windows[0] != windows[1]);
+    QCOMPARE(windows[0]->Text1->toPlainText(), windows[1]->Text1->toPlainText());
+    if (sampleData)
+        QCOMPARE(windows[0]->Text1->toPlainText().count(QLatin1Char('\n')), 404);
+}
+
+void tst_ReadingWindows::editsStayInTheirWindow()
+{
+    auto *first = open<Info>();
+    const QString original = first->Text1->toPlainText();
+    first->Text1->setFocus();
+    QTest::keyClicks(first->Text1, "my notes ");
+    QVERIFY(first->Text1->toPlainText().startsWith("my notes "));
+
+    auto *second = open<Info>();
+    QCOMPARE(second->Text1->toPlainText(), original);
+}
+
+void tst_ReadingWindows::showsThePublishersAddress()
+{
+    auto *info = open<Info>();
+    QVERIFY(info->Text1->toPlainText().contains(QLatin1String(publisher::WebAddress)));
+}
+
+void tst_ReadingWindows::alignsTheTableColumns()
+{
+    // Every field must end before the next tab stop, or its column would shift.
+    auto *window = open<SampleData>();
+    const QFontMetrics metrics = window->Text1->fontMetrics();
+    const qreal stop = window->Text1->tabStopDistance();
+    const auto lines = window->Text1->toPlainText().split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const auto fields = line.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i + 1 < fields.size(); ++i)
+            QVERIFY2(metrics.horizontalAdvance(fields[i]) < stop, qPrintable(line));
+    }
+    // And the five columns fit beside the scroll bar.
+    QVERIFY(4 * stop + metrics.horizontalAdvance("Maravel") < window->Text1->viewport()->width());
+}
+
+void tst_ReadingWindows::deletesItselfWhenClosed()
+{
+    QPointer<SampleData> window = open<SampleData>();
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+QTEST_MAIN(tst_ReadingWindows)
+#include "tst_readingwindows.moc"

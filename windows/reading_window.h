@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// A top-level window showing one built-in document in an editable text box,
+// Text1. Every window loads the document afresh; edits are never saved.
+class ReadingWindow : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReadingWindow)
+
+public:
+    struct Layout {
+        QString objectName;
+        QString caption;
+        QSize clientTwips;
+        QRect textTwips; // Text1: left, top, width, height
+        QString document;
+        QString documentName; // what a screen reader calls the text
+        bool centred = false;
+    };
+
+    explicit ReadingWindow(const Layout &layout);
+    ~ReadingWindow() override;
+
+    QPlainTextEdit *Text1 = nullptr;
+};
