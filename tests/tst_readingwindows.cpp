@@ -4,6 +4,7 @@
 #include "info.h"
 #include "publisher.h"
 #include "sample_data.h"
+#include "top_level_windows.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -37,8 +38,7 @@ private:
 
 void tst_ReadingWindows::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        delete w;
+    deleteTopLevelWindows();
 }
 
 void tst_ReadingWindows::opensFreshWindowsAtTheTop_data()

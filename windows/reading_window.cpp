@@ -24,7 +24,7 @@ QString loadDocument(const QString &path)
     return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-// Tab stops one space wider than the widest field that a tab ends, so that
+// Tab stops a few spaces wider than the widest field that a tab ends, so that
 // every column lines up under its header.
 qreal tabStopFor(const QString &text, const QFontMetrics &metrics)
 {
@@ -35,7 +35,7 @@ qreal tabStopFor(const QString &text, const QFontMetrics &metrics)
         for (qsizetype i = 0; i + 1 < fields.size(); ++i)
             widest = qMax(widest, metrics.horizontalAdvance(fields[i]));
     }
-    return widest == 0 ? 0 : widest + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    return widest == 0 ? 0 : widest + 4 * metrics.horizontalAdvance(QLatin1Char(' '));
 }
 
 } // namespace

@@ -1,0 +1,203 @@
+// The index window driven as a user would: typing, Calculate, Reset, a
+// failing input, a decimal-comma region and the two menu commands.
+
+#include "assess_rates.h"
+#include "calculation.h"
+#include "info.h"
+#include "sample_data.h"
+#include "top_level_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+class tst_Calculation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void calculates_data();
+    void calculates();
+    void resetKeepsTheDate();
+    void failureLeavesTheOutputs_data();
+    void failureLeavesTheOutputs();
+    void readsTheRegionalFormat();
+    void menuOpensFreshReadingWindows();
+    void tabOrderFollowsTheForm();
+
+private:
+    void enter(const QString &bill, const QString &note);
+    Calculation *m_window = nullptr;
+};
+
+void tst_Calculation::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_window = new Calculation;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_Calculation::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    deleteTopLevelWindows();
+    m_window = nullptr;
+}
+
+void tst_Calculation::enter(const QString &bill, const QString &note)
+{
+    m_window->X->clear();
+    m_window->Y->clear();
+    QTest::keyClicks(m_window->X, bill);
+    QTest::keyClicks(m_window->Y, note);
+    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+}
+
+void tst_Calculation::calculates_data()
+{
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("commentary");
+    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), s.size()); };
+    QTest::newRow("favourable") << "3.2"
+                                << "4.75"
+                                << " 78" << text(maravel::FavorableCommentary);
+    QTest::newRow("inflationary") << "7.92"
+                                  << "7.86"
+                                  << "-23" << text(maravel::InflationaryCommentary);
+    QTest::newRow("deflationary at zero") << "0.45"
+                                          << "1.19"
+                                          << " 0" << text(maravel::DeflationaryCommentary);
+}
+
+void tst_Calculation::calculates()
+{
+    QFETCH(QString, bill);
+    QFETCH(QString, note);
+    QFETCH(QString, score);
+    QFETCH(QString, commentary);
+
+    enter(bill, note);
+    QCOMPARE(m_window->txtCalc->text(), score);
+    QCOMPARE(m_window->Comments->toPlainText(), commentary);
+    QCOMPARE(m_window->X->text(), bill); // inputs stay as typed
+    QCOMPARE(m_window->Y->text(), note);
+
+    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+    QCOMPARE(m_window->txtCalc->text(), score);
+}
+
+void tst_Calculation::resetKeepsTheDate()
+{
+    const QString date = m_window->currentDate->text();
+    QVERIFY(!date.isEmpty());
+    QVERIFY(date.contains(QString::number(QDate::currentDate().day())));
+
+    enter("7.92", "7.86");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-23"));
+    QTest::mouseClick(m_window->Reset, Qt::LeftButton);
+    for (const QString &text : {m_window->X->text(), m_window->Y->text(), m_window->txtCalc->text(),
+                                m_window->Comments->toPlainText()})
+        QVERIFY(text.isEmpty());
+    QCOMPARE(m_window->currentDate->text(), date);
+}
+
+void tst_Calculation::failureLeavesTheOutputs_data()
+{
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty bill") << ""
+                                << "4.75"
+                                << "The 90-day T-bill rate is empty.";
+    QTest::newRow("percent sign") << "3.2"
+                                  << "4.75%"
+                                  << "The 10-year Treasury rate is not a number.";
+    QTest::newRow("rates cancel") << "-4.75"
+                                  << "4.75"
+                                  << "cancel each other out";
+    QTest::newRow("negative rate") << "-3.9"
+                                   << "4"
+                                   << "not designed for negative interest rates";
+}
+
+void tst_Calculation::failureLeavesTheOutputs()
+{
+    QFETCH(QString, bill);
+    QFETCH(QString, note);
+    QFETCH(QString, message);
+
+    enter("3.2", "4.75");
+    const QString score = m_window->txtCalc->text();
+    const QString comments = m_window->Comments->toPlainText();
+
+    enter(bill, note);
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>("calculationError")) != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY2(box->text().contains(message), qPrintable(box->text()));
+    QCOMPARE(m_window->txtCalc->text(), score);
+    QCOMPARE(m_window->Comments->toPlainText(), comments);
+
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
+}
+
+void tst_Calculation::readsTheRegionalFormat()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    enter("3,2", "4,75");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+
+    // Under a decimal comma the dot groups thousands: "4.75" is refused, not read as 475.
+    enter("3,2", "4.75");
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+}
+
+void tst_Calculation::menuOpensFreshReadingWindows()
+{
+    const auto count = [](const char *name) {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String(name) && w->isVisible();
+        return n;
+    };
+    for (int i = 1; i <= 2; ++i) {
+        m_window->info->trigger();
+        m_window->sampledata->trigger();
+        QCOMPARE(count("Info"), i);
+        QCOMPARE(count("SampleData"), i);
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ReadingWindow *>(w)) {
+            QVERIFY(w->parentWidget() == nullptr);
+            QVERIFY(!w->isModal());
+        }
+    }
+}
+
+void tst_Calculation::tabOrderFollowsTheForm()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_window->X->setFocus();
+    QWidget *expected[] = {m_window->Y, m_window->Calculations, m_window->txtCalc, m_window->Reset,
+                           m_window->X};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+QTEST_MAIN(tst_Calculation)
+#include "tst_calculation.moc"

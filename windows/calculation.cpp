@@ -1,0 +1,246 @@
+#include "calculation.h"
+
+#include "assess_rates.h"
+#include "form_font.h"
+#include "info.h"
+#include "photo_background.h"
+#include "publisher.h"
+#include "regional.h"
+#include "resource_paths.h"
+#include "sample_data.h"
+#include "twips.h"
+
+#include <QDate>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor LabelBackground(192, 192, 255);
+const QColor ButtonFace(156, 190, 218);
+const QColor SloganText(0, 0, 64);
+const QColor DisabledText(109, 109, 109);
+constexpr QSize ClientTwips(8184, 7668);
+
+QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect twipsRect,
+                  const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *label = new QLabel(text, client);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(
+        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// Disabled boxes keep a white face and the darker grey of disabled text, so
+// the commentary stays readable over the photograph.
+void showAsReadOnly(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
+    box->setPalette(palette);
+    box->setEnabled(false);
+}
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLineEdit *makeTextBox(QWidget *client, const char *name, QRect twipsRect, const QFont &font)
+{
+    auto *box = new QLineEdit(client);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(
+        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    box->setFont(font);
+    // The boxes are only 19 pixels high: the text needs all of it.
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *client, const char *name, const QString &text, QRect twipsRect)
+{
+    auto *button = new QPushButton(text, client);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(
+        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    button->setFont(formFont(FontFace::SansSerif, 7.8, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, ButtonFace);
+    button->setPalette(palette);
+    return button;
+}
+
+} // namespace
+
+Calculation::Calculation(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Calculation"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Sorvane Research Systems"));
+    setAccessibleName(windowTitle());
+    setWindowIcon(QIcon(resource::Icon32));
+
+    auto *client = new PhotoBackground(resource::Coastline, this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    createMenu();
+    createControls(client);
+
+    const QSize clientSize = twips::size(ClientTwips.width(), ClientTwips.height());
+    client->setMinimumSize(clientSize);
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+
+    Form_Load();
+}
+
+Calculation::~Calculation() = default;
+
+void Calculation::createMenu()
+{
+    info = menuBar()->addAction(QStringLiteral("Starting Info"));
+    info->setObjectName(QStringLiteral("info"));
+    connect(info, &QAction::triggered, this, &Calculation::info_Click);
+
+    sampledata = menuBar()->addAction(QStringLiteral("Sample Data"));
+    sampledata->setObjectName(QStringLiteral("sampledata"));
+    connect(sampledata, &QAction::triggered, this, &Calculation::sampledata_Click);
+}
+
+void Calculation::createControls(QWidget *client)
+{
+    const QFont text = formFont(FontFace::SansSerif, 9.6);
+    const QFont bold = formFont(FontFace::SansSerif, 9.6, true);
+
+    X = makeTextBox(client, "X", {1800, 600, 852, 288}, text);
+    X->setAccessibleName(QStringLiteral("90-day T-bill rate"));
+    Y = makeTextBox(client, "Y", {1800, 960, 852, 288}, text);
+    Y->setAccessibleName(QStringLiteral("10-year Treasury rate"));
+    Calculations =
+        makeButton(client, "Calculations", QStringLiteral("Calculate"), {3120, 1320, 972, 372});
+    txtCalc = makeTextBox(client, "txtCalc", {1800, 1320, 852, 288}, text);
+    txtCalc->setAccessibleName(QStringLiteral("Maravel value"));
+
+    Comments = new QPlainTextEdit(client);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setAccessibleName(QStringLiteral("Comments"));
+    Comments->setGeometry(twips::rect(240, 1920, 7692, 3852));
+    Comments->setFont(bold);
+    Comments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    showAsReadOnly(Comments);
+
+    Reset = makeButton(client, "Reset", QStringLiteral("Reset"), {4320, 1320, 972, 372});
+
+    lblTbill = makeLabel(client, "lblTbill", QStringLiteral("T-Bill"), {240, 600, 972, 252}, bold);
+    lblTreasury = makeLabel(client, "lblTreasury", QStringLiteral("10 YearTreasury"),
+                            {0, 960, 1812, 372}, bold, Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = makeLabel(client, "Label1", QStringLiteral("Maravel"), {240, 1320, 972, 252}, bold);
+    Label2 = makeLabel(client, "Label2", QStringLiteral("Comments"), {240, 1680, 1092, 372}, bold);
+    title = makeLabel(client, "title", QStringLiteral("Sorvane Research Systems"),
+                      {1560, 120, 5412, 492}, formFont(FontFace::Verdana, 16.2, true),
+                      Qt::AlignHCenter | Qt::AlignTop);
+
+    currentDate = makeTextBox(client, "currentDate", {6600, 600, 1092, 288}, bold);
+    currentDate->setAccessibleName(QStringLiteral("Today's date"));
+    showAsReadOnly(currentDate);
+    currentDate->setFocusPolicy(Qt::NoFocus);
+
+    lblDate =
+        makeLabel(client, "lblDate", QStringLiteral("Today's Date"), {4680, 600, 1452, 252}, bold);
+    Label3 = makeLabel(client, "Label3", QLatin1String(publisher::Name), {240, 5880, 3732, 612},
+                       formFont(FontFace::Arial, 16.2, true));
+    Label4 = makeLabel(client, "Label4", QStringLiteral("Tel: ") + publisher::Telephone,
+                       {240, 6240, 1812, 252}, text);
+    Label5 = makeLabel(client, "Label5", QLatin1String(publisher::TollFree), {240, 6480, 1692, 252},
+                       text);
+    Label6 = makeLabel(client, "Label6", QStringLiteral("Email: ") + publisher::Email,
+                       {240, 6720, 3012, 372}, text);
+    Label7 = makeLabel(client, "Label7", QLatin1String(publisher::WebAddress),
+                       {240, 6960, 3252, 372}, formFont(FontFace::Verdana, 10.2));
+    Label8 = makeLabel(client, "Label8", QLatin1String(publisher::Slogan), {1320, 7200, 6132, 372},
+                       formFont(FontFace::Verdana, 12, true), Qt::AlignHCenter | Qt::AlignTop);
+    QPalette slogan = Label8->palette();
+    slogan.setColor(QPalette::WindowText, SloganText);
+    Label8->setPalette(slogan);
+
+    // The labels beside the boxes keep their own painted colour so they read
+    // on any part of the photograph; the contact lines sit below the picture
+    // on the window colour and stay transparent.
+    for (QLabel *label : {lblTbill, lblTreasury, Label1, Label2, lblDate})
+        paintBackground(label, LabelBackground);
+    paintBackground(title, palette().color(QPalette::Button));
+
+    QWidget::setTabOrder(X, Y);
+    QWidget::setTabOrder(Y, Calculations);
+    QWidget::setTabOrder(Calculations, txtCalc);
+    QWidget::setTabOrder(txtCalc, Comments);
+    QWidget::setTabOrder(Comments, Reset);
+
+    connect(Calculations, &QPushButton::clicked, this, &Calculation::Calculations_Click);
+    connect(Reset, &QPushButton::clicked, this, &Calculation::Reset_Click);
+}
+
+void Calculation::Form_Load()
+{
+    currentDate->setText(regional::shortDate(QDate::currentDate()));
+}
+
+void Calculation::Calculations_Click()
+{
+    // Outputs change only after a whole assessment succeeds; a failure is
+    // reported and leaves every box as it was.
+    try {
+        const maravel::RateAssessment result = maravel::AssessRates(
+            X->text().toStdString(), Y->text().toStdString(), regional::numberFormat());
+        txtCalc->setText(QString::fromStdString(result.scoreText));
+        Comments->setPlainText(QString::fromUtf8(result.commentary.data(),
+                                                 static_cast<qsizetype>(result.commentary.size())));
+    } catch (const maravel::EngineError &error) {
+        showError(QString::fromUtf8(error.what()));
+    } catch (const std::exception &) {
+        showError(QStringLiteral("The Maravel value could not be calculated."));
+    }
+}
+
+void Calculation::Reset_Click()
+{
+    X->clear();
+    Y->clear();
+    txtCalc->clear();
+    Comments->clear();
+}
+
+void Calculation::info_Click()
+{
+    (new Info)->show();
+}
+
+void Calculation::sampledata_Click()
+{
+    (new SampleData)->show();
+}
+
+void Calculation::showError(const QString &message)
+{
+    // Window-modal: it blocks only this window, and the handler returns at once.
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("calculationError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

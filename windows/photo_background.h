@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// A client area that shows a photograph at the size its declared resolution
+// gives, anchored at the top-left and never stretched; the window colour
+// fills whatever the photograph does not reach.
+class PhotoBackground : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PhotoBackground(const QString &picture, QWidget *parent = nullptr);
+
+    QSize pictureSize() const { return m_picture.size(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
