@@ -1,0 +1,440 @@
+// The forecast browser window, browsing pages that a server inside the test
+// serves on 127.0.0.1. The slow page is held back until the test releases it,
+// so "Working..." can be seen for as long as a test needs.
+
+#include "frm_browser.h"
+#include "toolbar.h"
+#include "top_level_windows.h"
+#include "web_browser.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int LoadTimeoutMs = 20000;
+
+class PageServer : public QObject {
+public:
+    PageServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &PageServer::accept);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    bool isListening() const { return m_server.isListening(); }
+
+    QString address(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+    int requests(const QByteArray &path) const { return m_requests.value(path); }
+
+    // Answers the slow page's waiting requests; later ones wait again.
+    void releaseSlowPage()
+    {
+        for (const QPointer<QTcpSocket> &socket : std::exchange(m_held, {})) {
+            if (socket)
+                answer(socket, "/slow");
+        }
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        ++m_requests[path];
+        if (path == "/slow")
+            m_held.append(socket);
+        else
+            answer(socket, path);
+    }
+
+    static void answer(QTcpSocket *socket, const QByteArray &path)
+    {
+        static const QHash<QByteArray, QByteArray> titles{{"/one", "Page One"},
+                                                          {"/two", "Page Two"},
+                                                          {"/three", "Page Three"},
+                                                          {"/slow", "Slow Page"}};
+        QByteArray status = "200 OK";
+        QByteArray body;
+        if (titles.contains(path))
+            body = "<html><head><title>" + titles[path] + "</title></head><body><p>" +
+                   titles[path] + "</p></body></html>";
+        else if (path == "/untitled")
+            body = "<html><body><p>A page without a title</p></body></html>";
+        else
+            status = "404 Not Found";
+        socket->write("HTTP/1.1 " + status +
+                      "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, int> m_requests;
+    QList<QPointer<QTcpSocket>> m_held;
+};
+
+// Waits in a running event loop. QTRY_* and QTest::qWaitFor sleep between
+// polls, and the engine, whose browser side runs on this thread, then crawls.
+bool waitUntil(const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(LoadTimeoutMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    return done();
+}
+
+// The timer is the window's busy indicator: once it is off, the caption stays.
+bool settlesOn(frmBrowser *window, const QString &caption)
+{
+    return waitUntil(
+        [&] { return !window->timTimer->isActive() && window->windowTitle() == caption; });
+}
+
+bool showsWorking(frmBrowser *window)
+{
+    return waitUntil([&] { return window->windowTitle() == QLatin1String("Working..."); });
+}
+
+void click(frmBrowser *window, const char *key)
+{
+    QAbstractButton *button = window->tbToolBar->button(QLatin1String(key));
+    QVERIFY2(button, key);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeAndEnter(frmBrowser *window, const QString &address)
+{
+    window->cboAddress->lineEdit()->clear();
+    QTest::keyClicks(window->cboAddress, address);
+    // Sent to the box itself, as the keyboard does: its line edit would see
+    // the key twice.
+    QTest::keyClick(window->cboAddress, Qt::Key_Return);
+}
+
+} // namespace
+
+class tst_frmBrowser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Loading
+    void loadsTheStartingAddress();
+    void startsIdleWithoutAnAddress();
+
+    // Address box
+    void enterNavigatesWithoutAddingToTheList();
+    void choosingFromTheListNavigates();
+
+    // Toolbar
+    void backOnTheFirstPageOnlyCyclesTheTimer();
+    void backAndForwardWalkTheHistory();
+    void stopEndsTheLoad();
+    void refreshAndHome();
+
+    // Layout and frame
+    void layoutFollowsTheWindow_data();
+    void layoutFollowsTheWindow();
+    void worksInsideAnMdiSubWindow();
+
+private:
+    frmBrowser *open(const QString &address);
+    frmBrowser *openOn(const char *path, const QString &title);
+
+    std::unique_ptr<PageServer> m_server;
+};
+
+void tst_frmBrowser::init()
+{
+    // A page outliving its profile is the lifetime fault the engine warns of.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Release of profile requested")));
+    m_server = std::make_unique<PageServer>();
+    QVERIFY(m_server->isListening());
+}
+
+void tst_frmBrowser::cleanup()
+{
+    deleteTopLevelWindows();
+    m_server.reset();
+}
+
+frmBrowser *tst_frmBrowser::open(const QString &address)
+{
+    auto *window = new frmBrowser;
+    window->setStartingAddress(address);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+frmBrowser *tst_frmBrowser::openOn(const char *path, const QString &title)
+{
+    frmBrowser *window = open(m_server->address(path));
+    if (!settlesOn(window, title))
+        qWarning() << "the first page did not load; caption" << window->windowTitle();
+    return window;
+}
+
+void tst_frmBrowser::loadsTheStartingAddress()
+{
+    const QString address = m_server->address("/slow");
+    frmBrowser *window = open(address);
+
+    QCOMPARE(window->cboAddress->currentText(), address);
+    QCOMPARE(window->cboAddress->count(), 1);
+    QCOMPARE(window->cboAddress->itemText(0), address);
+    QVERIFY(window->timTimer->isActive());
+    QVERIFY(showsWorking(window));
+    QVERIFY(waitUntil([&] { return m_server->requests("/slow") == 1; }));
+
+    m_server->releaseSlowPage();
+    QVERIFY2(settlesOn(window, QStringLiteral("Slow Page")), qPrintable(window->windowTitle()));
+    QCOMPARE(window->cboAddress->count(), 1);
+}
+
+void tst_frmBrowser::startsIdleWithoutAnAddress()
+{
+    frmBrowser *window = open(QString());
+
+    QCOMPARE(window->cboAddress->currentText(), QStringLiteral("Combo1"));
+    QCOMPARE(window->cboAddress->count(), 0);
+    QVERIFY(!window->timTimer->isActive());
+    QCOMPARE(window->timTimer->interval(), 5);
+    QVERIFY(!window->brwWebBrowser->Busy());
+    QVERIFY(window->windowTitle().isEmpty());
+
+    // Every button shows its picture with the grey background see-through,
+    // and names itself by its key.
+    for (const char *key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
+        QAbstractButton *button = window->tbToolBar->button(QLatin1String(key));
+        QVERIFY2(button, key);
+        QCOMPARE(button->toolTip(), QLatin1String(key));
+        QCOMPARE(button->accessibleName(), QLatin1String(key));
+        const QImage picture = button->icon().pixmap(24, 24).toImage();
+        QVERIFY2(!picture.isNull(), key);
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        // The toolbar's margins must not squeeze the button below its picture
+        // and frame, or the picture is drawn shrunk.
+        QVERIFY2(button->height() >= 24 + 2, key);
+    }
+
+    // Alt+A, the label's access key, puts the caret in the address box.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->brwWebBrowser->setFocus();
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(window->cboAddress->hasFocus());
+    // The toolbar comes next in the tab order.
+    QTest::keyClick(window->cboAddress, Qt::Key_Tab);
+    QTRY_VERIFY(window->tbToolBar->button(QStringLiteral("Back"))->hasFocus());
+}
+
+void tst_frmBrowser::enterNavigatesWithoutAddingToTheList()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+    QSignalSpy captions(window, &QWidget::windowTitleChanged);
+
+    typeAndEnter(window, m_server->address("/slow"));
+    QVERIFY(window->timTimer->isActive());
+    QVERIFY(waitUntil([&] { return m_server->requests("/slow") == 1; }));
+    QVERIFY(showsWorking(window));
+    m_server->releaseSlowPage();
+    QVERIFY2(settlesOn(window, QStringLiteral("Slow Page")), qPrintable(window->windowTitle()));
+
+    QCOMPARE(captions.first().first().toString(), QStringLiteral("Working..."));
+    QCOMPARE(m_server->requests("/slow"), 1);
+    QCOMPARE(window->cboAddress->count(), 1);
+    QCOMPARE(window->cboAddress->itemText(0), m_server->address("/one"));
+    QCOMPARE(window->cboAddress->currentText(), m_server->address("/slow"));
+}
+
+void tst_frmBrowser::choosingFromTheListNavigates()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+    typeAndEnter(window, m_server->address("/two"));
+    QVERIFY(settlesOn(window, QStringLiteral("Page Two")));
+
+    QComboBox *box = window->cboAddress;
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+
+    QVERIFY(window->timTimer->isActive());
+    QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
+    QCOMPARE(m_server->requests("/one"), 2);
+    QCOMPARE(box->currentText(), m_server->address("/one"));
+    QCOMPARE(box->count(), 1);
+}
+
+void tst_frmBrowser::backOnTheFirstPageOnlyCyclesTheTimer()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+    QSignalSpy captions(window, &QWidget::windowTitleChanged);
+
+    click(window, "Back");
+    QVERIFY(window->timTimer->isActive());
+    QVERIFY(settlesOn(window, QStringLiteral("Page One")));
+    QCOMPARE(captions.count(), 0);
+    QCOMPARE(m_server->requests("/one"), 1);
+}
+
+void tst_frmBrowser::backAndForwardWalkTheHistory()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+    typeAndEnter(window, m_server->address("/two"));
+    QVERIFY(settlesOn(window, QStringLiteral("Page Two")));
+    typeAndEnter(window, m_server->address("/three"));
+    QVERIFY(settlesOn(window, QStringLiteral("Page Three")));
+
+    // The last steps run off the ends of the history and change nothing.
+    const std::pair<const char *, const char *> steps[] = {
+        {"Back", "Page Two"},    {"Back", "Page One"},      {"Back", "Page One"},
+        {"Forward", "Page Two"}, {"Forward", "Page Three"}, {"Forward", "Page Three"},
+    };
+    for (const auto &[key, title] : steps) {
+        click(window, key);
+        QVERIFY2(settlesOn(window, QLatin1String(title)),
+                 qPrintable(QStringLiteral("%1: caption %2").arg(key, window->windowTitle())));
+    }
+    QCOMPARE(window->cboAddress->count(), 1);
+}
+
+void tst_frmBrowser::stopEndsTheLoad()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+    typeAndEnter(window, m_server->address("/slow"));
+    QVERIFY(waitUntil([&] { return m_server->requests("/slow") == 1; }));
+    QVERIFY(showsWorking(window));
+
+    click(window, "Stop");
+    QVERIFY(!window->timTimer->isActive());
+    QVERIFY(!window->brwWebBrowser->Busy());
+    QCOMPARE(window->windowTitle(), window->brwWebBrowser->LocationName());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Page One"));
+
+    // The abandoned request is answered to no one.
+    m_server->releaseSlowPage();
+    QVERIFY(settlesOn(window, QStringLiteral("Page One")));
+}
+
+void tst_frmBrowser::refreshAndHome()
+{
+    frmBrowser *window = openOn("/one", QStringLiteral("Page One"));
+
+    click(window, "Refresh");
+    QVERIFY(settlesOn(window, QStringLiteral("Page One")));
+    QCOMPARE(m_server->requests("/one"), 2);
+
+    // An untitled home page is named by its address.
+    window->brwWebBrowser->setHomeAddress(m_server->address("/untitled"));
+    click(window, "Home");
+    QVERIFY(waitUntil([&] { return m_server->requests("/untitled") == 1; }));
+    QVERIFY(waitUntil([&] { return !window->timTimer->isActive(); }));
+    const QString location = window->brwWebBrowser->LocationName();
+    QVERIFY2(location.contains(QStringLiteral("127.0.0.1:")) &&
+                 location.endsWith(QStringLiteral("/untitled")),
+             qPrintable(location));
+    QCOMPARE(window->windowTitle(), location);
+}
+
+void tst_frmBrowser::layoutFollowsTheWindow_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pageHeight");
+
+    // Pixels of 15 twips: 100 twips of margin, 1107 of toolbar and address panel.
+    QTest::newRow("normal size") << QSize(438, 343) << 431 << 263;
+    QTest::newRow("narrow") << QSize(6, 400) << 0 << 320;
+    QTest::newRow("short") << QSize(300, 80) << 293 << 0;
+    QTest::newRow("just past both margins") << QSize(8, 81) << 1 << 1;
+    QTest::newRow("one pixel") << QSize(1, 1) << 0 << 0;
+}
+
+void tst_frmBrowser::layoutFollowsTheWindow()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, width);
+    QFETCH(int, pageHeight);
+
+    frmBrowser *window = open(QString());
+    QCOMPARE(window->size(), QSize(438, 343));
+    window->resize(client);
+    QTRY_COMPARE(window->size(), client);
+
+    QCOMPARE(window->cboAddress->geometry(), QRect(3, 22, width, 19));
+    QCOMPARE(window->brwWebBrowser->geometry(), QRect(3, 81, width, pageHeight));
+    QCOMPARE(window->picAddress->geometry(), QRect(0, 29, client.width(), 45));
+    QCOMPARE(window->tbToolBar->geometry(), QRect(0, 0, client.width(), 29));
+}
+
+void tst_frmBrowser::worksInsideAnMdiSubWindow()
+{
+    QMdiArea frame;
+    frame.resize(800, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    auto *window = new frmBrowser;
+    window->setStartingAddress(m_server->address("/one"));
+    QMdiSubWindow *child = frame.addSubWindow(window);
+    child->showMaximized();
+    QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
+    QCOMPARE(child->windowTitle(), QStringLiteral("Page One"));
+    QVERIFY(window->brwWebBrowser->width() > 0 && window->brwWebBrowser->height() > 0);
+
+    QPointer<frmBrowser> guard(window);
+    child->close();
+    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY(frame.subWindowList().isEmpty());
+}
+
+QTEST_MAIN(tst_frmBrowser)
+#include "tst_frmbrowser.moc"

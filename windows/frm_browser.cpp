@@ -1,0 +1,256 @@
+#include "frm_browser.h"
+
+#include "form_font.h"
+#include "resource_paths.h"
+#include "toolbar.h"
+#include "twips.h"
+#include "web_browser.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+struct TwipsRect {
+    int left, top, width, height;
+    QRect pixels() const { return twips::rect(left, top, width, height); }
+};
+
+constexpr int ClientWidth = 6564;
+constexpr int ClientHeight = 5148;
+constexpr int ToolbarHeight = 432;
+constexpr TwipsRect AddressPanel{0, 432, ClientWidth, 675};
+constexpr TwipsRect AddressLabel{45, 60, 3075, 255};
+constexpr TwipsRect AddressBox{45, 300, 3795, 288};
+constexpr TwipsRect Page{50, 1215, 5393, 3734};
+// What the layout leaves free to the right of the address box and the page,
+// and under the page.
+constexpr int Margin = 100;
+// Where the address box settles once loaded: just under its label.
+constexpr int AddressBoxLeft = 50;
+constexpr int AddressBoxGap = 15;
+
+constexpr int TimerIntervalMs = 5;
+constexpr QSize ImageSize(24, 24);
+constexpr int EnterKey = 13;
+const QColor ImageMaskColor(192, 192, 192);
+
+constexpr QLatin1StringView Working("Working...");
+constexpr QLatin1StringView Back("Back");
+constexpr QLatin1StringView Forward("Forward");
+constexpr QLatin1StringView Stop("Stop");
+constexpr QLatin1StringView Refresh("Refresh");
+constexpr QLatin1StringView Home("Home");
+constexpr QLatin1StringView Search("Search");
+
+} // namespace
+
+frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(resource::Icon32));
+    setFont(formFont(FontFace::SansSerif, 8));
+
+    imlIcons = new ImageList(ImageMaskColor, this);
+    imlIcons->setObjectName(QStringLiteral("imlIcons"));
+    for (QLatin1StringView picture :
+         {resource::ToolbarBack, resource::ToolbarForward, resource::ToolbarStop,
+          resource::ToolbarRefresh, resource::ToolbarHome, resource::ToolbarSearch})
+        imlIcons->add(picture);
+
+    brwWebBrowser = new WebBrowser(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setGeometry(Page.pixels());
+
+    picAddress = new QWidget(this);
+    picAddress->setObjectName(QStringLiteral("picAddress"));
+    picAddress->setGeometry(AddressPanel.pixels());
+
+    lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    lblAddress->setGeometry(AddressLabel.pixels());
+
+    cboAddress = new QComboBox(picAddress);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setGeometry(AddressBox.pixels());
+    cboAddress->setEditable(true);
+    // Typed addresses are visited, not kept, and without a completer the
+    // box cannot pick an entry on Enter and navigate a second time.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    cboAddress->setCompleter(nullptr);
+    cboAddress->setEditText(QStringLiteral("Combo1"));
+    cboAddress->setAccessibleName(QStringLiteral("Address"));
+    cboAddress->installEventFilter(this);
+    lblAddress->setBuddy(cboAddress);
+
+    tbToolBar = new Toolbar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setAccessibleName(QStringLiteral("Navigation"));
+    tbToolBar->setIconSize(ImageSize);
+    tbToolBar->setImageList(imlIcons);
+    tbToolBar->addButton(Back, 1);
+    tbToolBar->addButton(Forward, 2);
+    tbToolBar->addButton(Stop, 3);
+    tbToolBar->addButton(Refresh, 4);
+    tbToolBar->addButton(Home, 5);
+    tbToolBar->addButton(Search, 6);
+
+    timTimer = new QTimer(this);
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(TimerIntervalMs);
+
+    // The label and the panel take no focus, so the chain runs from the page
+    // to the address box and on along the toolbar.
+    QWidget *previous = cboAddress;
+    setTabOrder(brwWebBrowser, cboAddress);
+    for (QLatin1StringView key : {Back, Forward, Stop, Refresh, Home, Search}) {
+        QWidget *next = tbToolBar->button(key);
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this,
+            &frmBrowser::brwWebBrowser_DownloadComplete);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::cboAddress_Click);
+    connect(tbToolBar, &Toolbar::ButtonClick, this, &frmBrowser::tbToolBar_ButtonClick);
+
+    resize(twips::size(ClientWidth, ClientHeight));
+}
+
+frmBrowser::~frmBrowser() = default;
+
+QString frmBrowser::StartingAddress() const
+{
+    return m_startingAddress;
+}
+
+void frmBrowser::setStartingAddress(const QString &address)
+{
+    m_startingAddress = address;
+}
+
+void frmBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+}
+
+void frmBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Docked along the top, the toolbar and the address panel span the width.
+    tbToolBar->setGeometry(0, 0, width(), twips::toPixels(ToolbarHeight));
+    picAddress->setGeometry(0, twips::toPixels(AddressPanel.top), width(),
+                            twips::toPixels(AddressPanel.height));
+    Form_Resize();
+}
+
+void frmBrowser::closeEvent(QCloseEvent *event)
+{
+    timTimer->stop();
+    QWidget::closeEvent(event);
+}
+
+bool frmBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cboAddress && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const QString text = key->text();
+        cboAddress_KeyPress(enter ? EnterKey : text.isEmpty() ? 0 : text.front().unicode());
+    }
+    // The key goes on to the box unchanged.
+    return QWidget::eventFilter(watched, event);
+}
+
+// Runs from the first show, so the window is already on its way to the screen.
+// Ignores errors: a navigation that cannot start leaves the timer to put the
+// location in the caption.
+void frmBrowser::Form_Load()
+{
+    tbToolBar->Refresh();
+    Form_Resize();
+    cboAddress->move(twips::toPixels(AddressBoxLeft),
+                     twips::toPixels(AddressLabel.top + AddressLabel.height + AddressBoxGap));
+    if (m_startingAddress.isEmpty())
+        return;
+    cboAddress->setEditText(m_startingAddress);
+    cboAddress->addItem(m_startingAddress);
+    timTimer->start();
+    brwWebBrowser->Navigate(m_startingAddress);
+}
+
+// A window narrower than the margin, or shorter than the address panel and the
+// margin (minimised, say), leaves no room: the sizes stop at zero.
+void frmBrowser::Form_Resize()
+{
+    const int clientWidth = twips::fromPixels(width());
+    const int clientHeight = twips::fromPixels(height());
+    const int innerWidth = std::max(0, clientWidth - Margin);
+    const int pageHeight =
+        std::max(0, clientHeight - (AddressPanel.top + AddressPanel.height) - Margin);
+    cboAddress->resize(twips::toPixels(innerWidth), cboAddress->height());
+    brwWebBrowser->setWidth(twips::toPixels(innerWidth));
+    brwWebBrowser->setHeight(twips::toPixels(pageHeight));
+}
+
+void frmBrowser::brwWebBrowser_DownloadComplete()
+{
+    setWindowTitle(brwWebBrowser->LocationName());
+}
+
+void frmBrowser::timTimer_Timer()
+{
+    if (!brwWebBrowser->Busy()) {
+        timTimer->stop();
+        setWindowTitle(brwWebBrowser->LocationName());
+    } else {
+        setWindowTitle(Working);
+    }
+}
+
+// An address that cannot be visited is ignored; the timer still ends with the
+// current location in the caption.
+void frmBrowser::cboAddress_Click()
+{
+    timTimer->start();
+    brwWebBrowser->Navigate(cboAddress->currentText());
+}
+
+void frmBrowser::cboAddress_KeyPress(int keyAscii)
+{
+    if (keyAscii == EnterKey)
+        cboAddress_Click();
+}
+
+// Ignores errors: Back with no history, say, only runs the timer once round.
+void frmBrowser::tbToolBar_ButtonClick(const QString &key)
+{
+    timTimer->start();
+    if (key == Back) {
+        brwWebBrowser->GoBack();
+    } else if (key == Forward) {
+        brwWebBrowser->GoForward();
+    } else if (key == Refresh) {
+        brwWebBrowser->Refresh();
+    } else if (key == Home) {
+        brwWebBrowser->GoHome();
+    } else if (key == Search) {
+        brwWebBrowser->GoSearch();
+    } else if (key == Stop) {
+        timTimer->stop();
+        brwWebBrowser->Stop();
+        setWindowTitle(brwWebBrowser->LocationName());
+    }
+}
