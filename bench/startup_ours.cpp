@@ -1,0 +1,20 @@
+// The program's own start-up (as in app/main.cpp), stopped at first paint.
+
+#include "first_paint.h"
+#include "maravel1.h"
+#include "publisher.h"
+#include "resource_paths.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(publisher::ProductName));
+    QApplication::setWindowIcon(QIcon(resource::Icon32));
+    auto *frame = new Maravel1;
+    new FirstPaint(frame);
+    frame->showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,181 @@
+// The main frame: its menu commands open fresh windows, forecast windows live
+// inside it and close with it, the status bar keeps the date and time, and
+// the About message carries the version.
+
+#include "calculation.h"
+#include "coastline_area.h"
+#include "frm_browser.h"
+#include "maravel1.h"
+#include "publisher.h"
+#include "regional.h"
+#include "status_bar.h"
+#include "top_level_windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+class tst_MainFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuHasItsCommandsInOrder();
+    void maravelOpensIndependentIndexWindows();
+    void forecastOpensSubWindowsAtThePublishersAddress();
+    void closingTheFrameClosesOnlyForecastWindows();
+    void statusBarShowsStatusDateAndTime();
+    void aboutShowsTheVersion();
+
+private:
+    QTcpServer m_server; // answers every request with one small page
+    QPointer<Maravel1> m_frame;
+};
+
+void tst_MainFrame::initTestCase()
+{
+    QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                const QByteArray body = "<html><head><title>Forecast</title></head>"
+                                        "<body>Today's forecast</body></html>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+                              "Content-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+void tst_MainFrame::init()
+{
+    m_frame = new Maravel1;
+    // Never the real site: forecast windows go to the test's own server.
+    m_frame->setForecastAddress(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
+    m_frame->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+}
+
+void tst_MainFrame::cleanup()
+{
+    deleteTopLevelWindows();
+}
+
+void tst_MainFrame::menuHasItsCommandsInOrder()
+{
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Vuvezeruzevave1"));
+    QVERIFY(m_frame->isMaximized());
+    QStringList captions;
+    for (QAction *action : m_frame->menuBar()->actions())
+        captions << action->text();
+    QCOMPARE(captions,
+             QStringList({"&Starting Info", "&Maravel", "&Sample Data", "&Forecast", "&About"}));
+    QCOMPARE(Maravel1().forecastAddress(), QLatin1String(publisher::WebAddress));
+}
+
+void tst_MainFrame::maravelOpensIndependentIndexWindows()
+{
+    for (int i = 0; i < 3; ++i)
+        m_frame->Calculations->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    QList<Calculation *> indexes;
+    for (QWidget *w : windows) {
+        if (auto *index = qobject_cast<Calculation *>(w); index && index->isVisible())
+            indexes << index;
+    }
+    QCOMPARE(indexes.size(), 3);
+    for (Calculation *index : indexes) {
+        QVERIFY(index->parentWidget() == nullptr);
+        QVERIFY(!index->isModal());
+    }
+    // Each computes from its own boxes only.
+    indexes[0]->X->setText("3.2");
+    indexes[0]->Y->setText("4.75");
+    indexes[0]->Calculations->click();
+    QCOMPARE(indexes[0]->txtCalc->text(), QStringLiteral(" 78"));
+    QVERIFY(indexes[1]->txtCalc->text().isEmpty());
+}
+
+void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
+{
+    for (int i = 1; i <= 2; ++i) {
+        m_frame->mnuBrowser->trigger();
+        QCOMPARE(m_frame->mdiArea->subWindowList().size(), i);
+        // The newest fills the frame; as in any multiple-document frame, the
+        // one it covers is restored behind it.
+        QVERIFY(m_frame->mdiArea->activeSubWindow()->isMaximized());
+    }
+    for (QMdiSubWindow *window : m_frame->mdiArea->subWindowList()) {
+        auto *browser = qobject_cast<frmBrowser *>(window->widget());
+        QVERIFY(browser);
+        QCOMPARE(browser->cboAddress->currentText(), m_frame->forecastAddress());
+        QCOMPARE(browser->cboAddress->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QStringLiteral("Forecast"), 20000);
+    }
+}
+
+void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
+{
+    m_frame->Calculations->trigger();
+    m_frame->mnuBrowser->trigger();
+    QPointer<QWidget> browser = m_frame->mdiArea->subWindowList().value(0)->widget();
+    QPointer<Calculation> index;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *c = qobject_cast<Calculation *>(w))
+            index = c;
+    }
+    QVERIFY(browser && index);
+
+    QVERIFY(m_frame->close());
+    QTRY_VERIFY(m_frame.isNull());
+    QTRY_VERIFY(browser.isNull());
+    QVERIFY(index && index->isVisible());
+}
+
+void tst_MainFrame::statusBarShowsStatusDateAndTime()
+{
+    StatusBar *bar = m_frame->sbStatusBar;
+    QCOMPARE(bar->panelCount(), 3);
+    QCOMPARE(bar->panelText(0), QStringLiteral("Status"));
+    // Read around the panels so a minute turning over in between cannot fail the test.
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString date = bar->panelText(1);
+    const QString time = bar->panelText(2);
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(date == regional::shortDate(before.date()) ||
+            date == regional::shortDate(after.date()));
+    QVERIFY(time == regional::shortTime(before.time()) ||
+            time == regional::shortTime(after.time()));
+    QVERIFY(time.contains(QLatin1String("AM")) || time.contains(QLatin1String("PM")));
+}
+
+void tst_MainFrame::aboutShowsTheVersion()
+{
+    m_frame->About->trigger();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("aboutBox")) != nullptr);
+    QVERIFY(box->text().contains(QLatin1String("Version 1.02")));
+    QVERIFY(box->text().contains(QLatin1String(publisher::Name)));
+    QVERIFY(box->text().contains(QLatin1String("CC BY-SA 3.0")));
+    QVERIFY(box->text().contains(QLatin1String("Peter Schmidt")));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(m_frame->findChild<QMessageBox *>("aboutBox") == nullptr);
+}
+
+QTEST_MAIN(tst_MainFrame)
+#include "tst_mainframe.moc"

@@ -1,0 +1,120 @@
+#include "maravel1.h"
+
+#include "calculation.h"
+#include "coastline_area.h"
+#include "frm_browser.h"
+#include "info.h"
+#include "publisher.h"
+#include "resource_paths.h"
+#include "sample_data.h"
+#include "status_bar.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace {
+
+constexpr QSize NormalClientTwips(3744, 2496);
+constexpr QRect ForecastNormalTwips(3048, 3336, 6564, 5148);
+
+} // namespace
+
+Maravel1::Maravel1(QWidget *parent)
+    : QMainWindow(parent), m_forecastAddress(QLatin1String(publisher::WebAddress))
+{
+    setObjectName(QStringLiteral("Maravel1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QLatin1String(publisher::ProductName));
+    setWindowIcon(QIcon(resource::Icon32));
+
+    mdiArea = new CoastlineArea(this);
+    setCentralWidget(mdiArea);
+
+    Info = addCommand("Info", QStringLiteral("&Starting Info"), &Maravel1::Info_Click);
+    Calculations =
+        addCommand("Calculations", QStringLiteral("&Maravel"), &Maravel1::Calculations_Click);
+    sampledata =
+        addCommand("sampledata", QStringLiteral("&Sample Data"), &Maravel1::sampledata_Click);
+    mnuBrowser = addCommand("mnuBrowser", QStringLiteral("&Forecast"), &Maravel1::mnuBrowser_Click);
+    About = addCommand("About", QStringLiteral("&About"), &Maravel1::About_Click);
+
+    sbStatusBar = new StatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->addPanel(StatusBar::PanelStyle::Text, QStringLiteral("Status"));
+    sbStatusBar->addPanel(StatusBar::PanelStyle::Date);
+    sbStatusBar->addPanel(StatusBar::PanelStyle::Time);
+    setStatusBar(sbStatusBar);
+
+    // The size the frame takes when the user restores it from maximised.
+    const QSize client = twips::size(NormalClientTwips.width(), NormalClientTwips.height());
+    resize(client.width(),
+           client.height() + menuBar()->sizeHint().height() + sbStatusBar->sizeHint().height());
+}
+
+Maravel1::~Maravel1() = default;
+
+QAction *Maravel1::addCommand(const char *name, const QString &caption, void (Maravel1::*handler)())
+{
+    QAction *action = menuBar()->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void Maravel1::Info_Click()
+{
+    (new ::Info)->show();
+}
+
+void Maravel1::Calculations_Click()
+{
+    (new Calculation)->show();
+}
+
+void Maravel1::sampledata_Click()
+{
+    (new SampleData)->show();
+}
+
+void Maravel1::mnuBrowser_Click()
+{
+    auto *browser = new frmBrowser;
+    // Set before the window is first shown: it navigates there as it loads.
+    browser->setStartingAddress(m_forecastAddress);
+    QMdiSubWindow *window = mdiArea->addSubWindow(browser);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(windowIcon());
+    const QRect normal = twips::rect(ForecastNormalTwips.x(), ForecastNormalTwips.y(),
+                                     ForecastNormalTwips.width(), ForecastNormalTwips.height());
+    window->move(normal.topLeft());
+    window->resize(window->sizeHint().expandedTo(normal.size()));
+    window->showMaximized();
+}
+
+void Maravel1::About_Click()
+{
+    const QString text =
+        QStringLiteral("<p><b>%1</b><br>Version 1.02</p><p>%2</p><p>%3</p><p><small>%4</small></p>")
+            .arg(QLatin1String(publisher::ProductName), QLatin1String(publisher::Name),
+                 QLatin1String(publisher::Description), QLatin1String(publisher::PhotoCredit));
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("About ") + publisher::ProductName,
+                        text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setIconPixmap(windowIcon().pixmap(32, 32));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the frame waits for it, other windows do not.
+    box->open();
+}
+
+void Maravel1::closeEvent(QCloseEvent *event)
+{
+    // Forecast windows live inside the frame and go with it; index and
+    // reading windows are on their own and stay open.
+    mdiArea->closeAllSubWindows();
+    event->accept();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The main frame: the application's start window and its menu of everything
+// else. Index and reading windows open as independent top-level windows that
+// outlive the frame; forecast windows open inside its multiple-document area
+// and close with it. No data passes between windows.
+
+#include <QMainWindow>
+#include <QString>
+
+class CoastlineArea;
+class QAction;
+class QMessageBox;
+class StatusBar;
+
+class Maravel1 : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Maravel1)
+
+public:
+    explicit Maravel1(QWidget *parent = nullptr);
+    ~Maravel1() override;
+
+    // The page each new forecast window starts at: the publisher's home page.
+    QString forecastAddress() const { return m_forecastAddress; }
+    void setForecastAddress(const QString &address) { m_forecastAddress = address; }
+
+    // Menu.
+    QAction *Info = nullptr;
+    QAction *Calculations = nullptr;
+    QAction *sampledata = nullptr;
+    QAction *mnuBrowser = nullptr;
+    QAction *About = nullptr;
+
+    // Widgets.
+    CoastlineArea *mdiArea = nullptr;
+    StatusBar *sbStatusBar = nullptr;
+
+private slots:
+    void Info_Click();
+    void Calculations_Click();
+    void sampledata_Click();
+    void mnuBrowser_Click();
+    void About_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAction *addCommand(const char *name, const QString &caption, void (Maravel1::*handler)());
+
+    QString m_forecastAddress;
+};
