@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the start-up probes: once the window has painted for the first
-// time, print the process's peak memory and quit.
+// Shared by the start-up probes: print a line, with the process's peak
+// memory, when a watched widget paints for the first time (and, if asked,
+// once it has painted with a condition met), then quit after the last one.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 inline long peakResidentKilobytes()
 {
@@ -23,25 +25,33 @@ inline long peakResidentKilobytes()
     return -1;
 }
 
-class FirstPaint : public QObject {
+class PaintProbe : public QObject {
 public:
-    explicit FirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    PaintProbe(QWidget *watched, const char *label, bool last, std::function<bool()> ready = {})
+        : QObject(watched), m_label(label), m_last(last), m_ready(std::move(ready))
+    {
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && (!m_ready || m_ready())) {
             m_seen = true;
             // Report once the paint has been delivered, not while it runs.
-            QTimer::singleShot(0, this, [] {
-                std::printf("painted %ld\n", peakResidentKilobytes());
+            QTimer::singleShot(0, this, [this] {
+                std::printf("%s %ld\n", m_label, peakResidentKilobytes());
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                if (m_last)
+                    QCoreApplication::quit();
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    const char *m_label;
+    bool m_last;
+    std::function<bool()> m_ready;
     bool m_seen = false;
 };

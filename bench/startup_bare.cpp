@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
          {"&Starting Info", "&Maravel", "&Sample Data", "&Forecast", "&About"})
         window.menuBar()->addAction(QString::fromLatin1(caption));
     window.statusBar()->showMessage(QStringLiteral("Status"));
-    new FirstPaint(&window);
+    new PaintProbe(&window, "painted", true);
     window.showMaximized();
     return QApplication::exec();
 }

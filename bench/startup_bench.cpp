@@ -1,9 +1,11 @@
 // Process start to first paint, and peak memory, for the program beside a
 // bare Qt main window: each started RUNS times in turn, medians compared.
+// For the program, also the moment its background photograph is on screen.
 //   startup_bench [RUNS]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 
 #include <algorithm>
@@ -12,28 +14,32 @@
 
 namespace {
 
-struct Sample {
-    double milliseconds;
-    long kilobytes;
+struct Milestone {
+    std::vector<double> milliseconds;
+    std::vector<long> kilobytes;
 };
+using Milestones = QMap<QByteArray, Milestone>; // by the probe's label
 
-bool runOnce(const QString &program, Sample &sample)
+bool runOnce(const QString &program, Milestones &milestones)
 {
     QProcess process;
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
-    while (process.waitForReadyRead(30000)) {
-        const QByteArray line = process.readLine();
-        if (line.startsWith("painted ")) {
-            sample = {clock.nsecsElapsed() / 1e6, line.mid(8).trimmed().toLong()};
-            process.waitForFinished(10000);
-            return true;
+    bool painted = false;
+    while (process.waitForReadyRead(30000) || process.canReadLine()) {
+        while (process.canReadLine()) {
+            const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+            Milestone &m = milestones[fields.value(0)];
+            m.milliseconds.push_back(clock.nsecsElapsed() / 1e6);
+            m.kilobytes.push_back(fields.value(1).toLong());
+            painted = true;
         }
+        if (process.state() == QProcess::NotRunning)
+            break;
     }
-    process.kill();
-    process.waitForFinished();
-    return false;
+    process.waitForFinished(10000);
+    return painted;
 }
 
 template <typename T> T median(std::vector<T> values)
@@ -51,24 +57,26 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const QString programs[] = {QStringLiteral(OURS), QStringLiteral(BARE)};
-    std::vector<double> times[2];
-    std::vector<long> memory[2];
+    Milestones ours, bare;
     for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < 2; ++i) {
-            Sample sample{};
-            if (!runOnce(programs[i], sample)) {
-                std::fprintf(stderr, "%s did not paint\n", qPrintable(programs[i]));
-                return 1;
-            }
-            times[i].push_back(sample.milliseconds);
-            memory[i].push_back(sample.kilobytes);
+        if (!runOnce(QStringLiteral(OURS), ours) || !runOnce(QStringLiteral(BARE), bare)) {
+            std::fprintf(stderr, "a probe did not paint\n");
+            return 1;
         }
     }
-    const double ourTime = median(times[0]), bareTime = median(times[1]);
-    const long ourMemory = median(memory[0]), bareMemory = median(memory[1]);
-    std::printf("start to first paint, median of %d: ours %.1f ms, bare %.1f ms, ratio %.2f\n",
-                runs, ourTime, bareTime, ourTime / bareTime);
-    std::printf("peak memory at first paint:        ours %ld kB, bare %ld kB, ratio %.2f\n",
-                ourMemory, bareMemory, double(ourMemory) / double(bareMemory));
+    const Milestone &base = bare["painted"];
+    const double bareTime = median(base.milliseconds);
+    const long bareMemory = median(base.kilobytes);
+    std::printf("bare main window, first paint:   %6.1f ms %8ld kB  (median of %d)\n", bareTime,
+                bareMemory, runs);
+    for (const char *label : {"painted", "picture"}) {
+        const Milestone &m = ours[label];
+        if (m.milliseconds.empty())
+            continue;
+        const double time = median(m.milliseconds);
+        const long memory = median(m.kilobytes);
+        std::printf("program, %-24s %6.1f ms %8ld kB  ratio %.2f time, %.2f memory\n",
+                    label == QByteArray("painted") ? "first paint:" : "photograph shown:", time,
+                    memory, time / bareTime, double(memory) / double(bareMemory));
+    }
 }

@@ -1,5 +1,7 @@
-// The program's own start-up (as in app/main.cpp), stopped at first paint.
+// The program's own start-up (as in app/main.cpp), stopped once the
+// frame has painted with its photograph.
 
+#include "coastline_area.h"
 #include "first_paint.h"
 #include "maravel1.h"
 #include "publisher.h"
@@ -14,7 +16,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QLatin1String(publisher::ProductName));
     QApplication::setWindowIcon(QIcon(resource::Icon32));
     auto *frame = new Maravel1;
-    new FirstPaint(frame);
+    new PaintProbe(frame, "painted", false);
+    CoastlineArea *area = frame->mdiArea;
+    new PaintProbe(area->viewport(), "picture", true, [area] { return area->pictureShown(); });
     frame->showMaximized();
     return QApplication::exec();
 }

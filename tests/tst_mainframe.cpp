@@ -4,7 +4,6 @@
 
 #include "calculation.h"
 #include "coastline_area.h"
-#include "frm_browser.h"
 #include "maravel1.h"
 #include "publisher.h"
 #include "regional.h"
@@ -13,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -31,6 +31,7 @@ private slots:
     void init();
     void cleanup();
 
+    void webEngineWaitsForTheFirstForecast();
     void menuHasItsCommandsInOrder();
     void maravelOpensIndependentIndexWindows();
     void forecastOpensSubWindowsAtThePublishersAddress();
@@ -88,6 +89,27 @@ void tst_MainFrame::menuHasItsCommandsInOrder()
     QCOMPARE(Maravel1().forecastAddress(), QLatin1String(publisher::WebAddress));
 }
 
+namespace {
+
+bool webEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+} // namespace
+
+void tst_MainFrame::webEngineWaitsForTheFirstForecast()
+{
+    // Runs first: the engine, once loaded, stays for the rest of the process.
+    m_frame->Calculations->trigger();
+    m_frame->Info->trigger();
+    m_frame->sampledata->trigger();
+    QVERIFY(!webEngineLoaded());
+    m_frame->mnuBrowser->trigger();
+    QVERIFY(webEngineLoaded());
+}
+
 void tst_MainFrame::maravelOpensIndependentIndexWindows()
 {
     for (int i = 0; i < 3; ++i)
@@ -121,10 +143,13 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QVERIFY(m_frame->mdiArea->activeSubWindow()->isMaximized());
     }
     for (QMdiSubWindow *window : m_frame->mdiArea->subWindowList()) {
-        auto *browser = qobject_cast<frmBrowser *>(window->widget());
-        QVERIFY(browser);
-        QCOMPARE(browser->cboAddress->currentText(), m_frame->forecastAddress());
-        QCOMPARE(browser->cboAddress->count(), 1);
+        QWidget *browser = window->widget();
+        QCOMPARE(browser->objectName(), QStringLiteral("frmBrowser"));
+        QCOMPARE(browser->property("StartingAddress").toString(), m_frame->forecastAddress());
+        auto *address = browser->findChild<QComboBox *>("cboAddress");
+        QVERIFY(address);
+        QCOMPARE(address->currentText(), m_frame->forecastAddress());
+        QCOMPARE(address->count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QStringLiteral("Forecast"), 20000);
     }
 }

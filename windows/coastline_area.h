@@ -13,10 +13,15 @@ class CoastlineArea : public QMdiArea {
 public:
     explicit CoastlineArea(QWidget *parent = nullptr);
 
+    bool pictureShown() const { return !m_scaled.isNull(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void decodePicture();
+
     QSize m_pictureSize;
     QImage m_scaled; // the picture at the size that covers the viewport
+    bool m_decodeScheduled = false;
 };

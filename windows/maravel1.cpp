@@ -2,7 +2,7 @@
 
 #include "calculation.h"
 #include "coastline_area.h"
-#include "frm_browser.h"
+#include "forecast_loader.h"
 #include "info.h"
 #include "publisher.h"
 #include "resource_paths.h"
@@ -82,9 +82,19 @@ void Maravel1::sampledata_Click()
 
 void Maravel1::mnuBrowser_Click()
 {
-    auto *browser = new frmBrowser;
+    QString error;
+    QWidget *browser = forecast::createWindow(&error);
+    if (browser == nullptr) {
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, windowTitle(),
+                            QStringLiteral("The forecast browser could not be started.\n") + error,
+                            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
     // Set before the window is first shown: it navigates there as it loads.
-    browser->setStartingAddress(m_forecastAddress);
+    browser->setProperty("StartingAddress", m_forecastAddress);
     QMdiSubWindow *window = mdiArea->addSubWindow(browser);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
