@@ -23,6 +23,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -86,7 +87,8 @@ private:
         static const QHash<QByteArray, QByteArray> titles{{"/one", "Page One"},
                                                           {"/two", "Page Two"},
                                                           {"/three", "Page Three"},
-                                                          {"/slow", "Slow Page"}};
+                                                          {"/slow", "Slow Page"},
+                                                          {"/marked", "Draft [*] notes"}};
         QByteArray status = "200 OK";
         QByteArray body;
         if (titles.contains(path))
@@ -165,6 +167,7 @@ private slots:
     // Loading
     void loadsTheStartingAddress();
     void startsIdleWithoutAnAddress();
+    void showsATitleAsWritten();
 
     // Address box
     void enterNavigatesWithoutAddingToTheList();
@@ -237,6 +240,14 @@ void tst_frmBrowser::loadsTheStartingAddress()
     QCOMPARE(window->cboAddress->count(), 1);
 }
 
+void tst_frmBrowser::showsATitleAsWritten()
+{
+    // "[*]" is Qt's placeholder for a modified marker; a page title keeps it.
+    frmBrowser *window = open(m_server->address("/marked"));
+    QVERIFY(waitUntil([&] { return !window->timTimer->isActive(); }));
+    QTRY_COMPARE(window->windowHandle()->title(), QStringLiteral("Draft [*] notes"));
+}
+
 void tst_frmBrowser::startsIdleWithoutAnAddress()
 {
     frmBrowser *window = open(QString());
@@ -291,6 +302,13 @@ void tst_frmBrowser::enterNavigatesWithoutAddingToTheList()
     QCOMPARE(window->cboAddress->count(), 1);
     QCOMPARE(window->cboAddress->itemText(0), m_server->address("/one"));
     QCOMPARE(window->cboAddress->currentText(), m_server->address("/slow"));
+
+    // Enter on the listed address is still one navigation, not a choice from
+    // the list as well.
+    QSignalSpy chosen(window->cboAddress, &QComboBox::activated);
+    typeAndEnter(window, m_server->address("/one"));
+    QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
+    QCOMPARE(chosen.count(), 0);
 }
 
 void tst_frmBrowser::choosingFromTheListNavigates()

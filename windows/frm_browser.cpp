@@ -205,16 +205,24 @@ void frmBrowser::Form_Resize()
     brwWebBrowser->setHeight(twips::toPixels(pageHeight));
 }
 
+void frmBrowser::setCaption(const QString &text)
+{
+    // Qt reads "[*]" in a caption as the modified-marker placeholder; doubled,
+    // it shows as written, so a page titled with it keeps its title.
+    QString caption = text;
+    setWindowTitle(caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+}
+
 void frmBrowser::brwWebBrowser_DownloadComplete()
 {
-    setWindowTitle(brwWebBrowser->LocationName());
+    setCaption(brwWebBrowser->LocationName());
 }
 
 void frmBrowser::timTimer_Timer()
 {
     if (!brwWebBrowser->Busy()) {
         timTimer->stop();
-        setWindowTitle(brwWebBrowser->LocationName());
+        setCaption(brwWebBrowser->LocationName());
     } else {
         setWindowTitle(Working);
     }
@@ -251,6 +259,6 @@ void frmBrowser::tbToolBar_ButtonClick(const QString &key)
     } else if (key == Stop) {
         timTimer->stop();
         brwWebBrowser->Stop();
-        setWindowTitle(brwWebBrowser->LocationName());
+        setCaption(brwWebBrowser->LocationName());
     }
 }

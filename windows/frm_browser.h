@@ -50,6 +50,8 @@ private slots:
     void tbToolBar_ButtonClick(const QString &key);
 
 private:
+    void setCaption(const QString &text);
+
     QString m_startingAddress;
     bool m_loaded = false;
 };
