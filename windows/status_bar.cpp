@@ -19,7 +19,7 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent), m_clock(new QTimer(t
     // Neither the date nor a short time changes between minutes, so one tick
     // just after each minute turns keeps both current, midnight included.
     m_clock->setSingleShot(true);
-    m_clock->setTimerType(Qt::CoarseTimer);
+    m_clock->setTimerType(Qt::PreciseTimer);
     connect(m_clock, &QTimer::timeout, this, &StatusBar::refresh);
 }
 
