@@ -13,7 +13,7 @@ class PhotoBackground : public QWidget {
 public:
     explicit PhotoBackground(const QString &picture, QWidget *parent = nullptr);
 
-    QSize pictureSize() const { return m_picture.size(); }
+    QSize pictureSize() const { return m_picture.deviceIndependentSize().toSize(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
