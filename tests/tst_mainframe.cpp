@@ -9,6 +9,7 @@
 #include "regional.h"
 #include "status_bar.h"
 #include "top_level_windows.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,6 +153,11 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QCOMPARE(address->count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QStringLiteral("Forecast"), 20000);
     }
+    // Restored, a forecast window has its normal place and size in the frame.
+    QMdiSubWindow *window = m_frame->mdiArea->activeSubWindow();
+    window->showNormal();
+    QCOMPARE(window->pos(), twips::rect(3048, 3336, 0, 0).topLeft());
+    QCOMPARE(window->widget()->size(), twips::size(6564, 5148));
 }
 
 void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()

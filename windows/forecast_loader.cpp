@@ -22,11 +22,12 @@ namespace {
 void shareOpenGLContexts()
 {
     if (QOpenGLContext::globalShareContext() == nullptr) {
+        // Kept even when it cannot be created, as Qt itself does: the engine
+        // then sees an invalid context and draws in software, where no
+        // context at all would crash it.
         auto *context = new QOpenGLContext(QCoreApplication::instance());
-        if (context->create())
-            qt_gl_set_global_share_context(context);
-        else
-            delete context; // the engine then draws in software
+        context->create();
+        qt_gl_set_global_share_context(context);
     }
 }
 

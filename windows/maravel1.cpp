@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace {
 
@@ -100,8 +101,12 @@ void Maravel1::mnuBrowser_Click()
     window->setWindowIcon(windowIcon());
     const QRect normal = twips::rect(ForecastNormalTwips.x(), ForecastNormalTwips.y(),
                                      ForecastNormalTwips.width(), ForecastNormalTwips.height());
-    window->move(normal.topLeft());
-    window->resize(window->sizeHint().expandedTo(normal.size()));
+    // The normal geometry, for when the user restores it: the client area
+    // given, inside the sub-window's frame and title bar.
+    const QStyle *style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    window->setGeometry(normal.adjusted(0, 0, 2 * border, titleBar + border));
     window->showMaximized();
 }
 
