@@ -32,8 +32,7 @@ QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect 
 {
     auto *label = new QLabel(text, client);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(
-        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    label->setGeometry(twips::rect(twipsRect));
     label->setFont(font);
     label->setAlignment(alignment);
     return label;
@@ -63,8 +62,7 @@ QLineEdit *makeTextBox(QWidget *client, const char *name, QRect twipsRect, const
 {
     auto *box = new QLineEdit(client);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(
-        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    box->setGeometry(twips::rect(twipsRect));
     box->setFont(font);
     // The boxes are only 19 pixels high: the text needs all of it.
     box->setTextMargins(0, 0, 0, 0);
@@ -75,8 +73,7 @@ QPushButton *makeButton(QWidget *client, const char *name, const QString &text, 
 {
     auto *button = new QPushButton(text, client);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(
-        twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    button->setGeometry(twips::rect(twipsRect));
     button->setFont(formFont(FontFace::SansSerif, 7.8, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, ButtonFace);
@@ -100,7 +97,7 @@ Calculation::Calculation(QWidget *parent) : QMainWindow(parent)
     createMenu();
     createControls(client);
 
-    const QSize clientSize = twips::size(ClientTwips.width(), ClientTwips.height());
+    const QSize clientSize = twips::size(ClientTwips);
     client->setMinimumSize(clientSize);
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 

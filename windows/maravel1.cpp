@@ -51,7 +51,7 @@ Maravel1::Maravel1(QWidget *parent)
     setStatusBar(sbStatusBar);
 
     // The size the frame takes when the user restores it from maximised.
-    const QSize client = twips::size(NormalClientTwips.width(), NormalClientTwips.height());
+    const QSize client = twips::size(NormalClientTwips);
     resize(client.width(),
            client.height() + menuBar()->sizeHint().height() + sbStatusBar->sizeHint().height());
 }
@@ -99,8 +99,7 @@ void Maravel1::mnuBrowser_Click()
     QMdiSubWindow *window = mdiArea->addSubWindow(browser);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
-    const QRect normal = twips::rect(ForecastNormalTwips.x(), ForecastNormalTwips.y(),
-                                     ForecastNormalTwips.width(), ForecastNormalTwips.height());
+    const QRect normal = twips::rect(ForecastNormalTwips);
     // The normal geometry, for when the user restores it: the client area
     // given, inside the sub-window's frame and title bar.
     const QStyle *style = window->style();

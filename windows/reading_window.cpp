@@ -56,7 +56,7 @@ ReadingWindow::ReadingWindow(const Layout &layout)
     setPalette(background);
     setAutoFillBackground(true);
 
-    const QSize client = twips::size(layout.clientTwips.width(), layout.clientTwips.height());
+    const QSize client = twips::size(layout.clientTwips);
     resize(client);
     if (layout.centred) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -67,8 +67,7 @@ ReadingWindow::ReadingWindow(const Layout &layout)
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(layout.documentName);
-    Text1->setGeometry(twips::rect(layout.textTwips.x(), layout.textTwips.y(),
-                                   layout.textTwips.width(), layout.textTwips.height()));
+    Text1->setGeometry(twips::rect(layout.textTwips));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

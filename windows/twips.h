@@ -29,4 +29,15 @@ constexpr QRect rect(int left, int top, int width, int height)
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
+// A size or a rectangle given in twips, as the layout tables give them.
+constexpr QSize size(QSize twips)
+{
+    return size(twips.width(), twips.height());
+}
+
+constexpr QRect rect(QRect twips)
+{
+    return rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 } // namespace twips
