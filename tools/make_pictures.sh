@@ -4,7 +4,9 @@
 # The build never runs this; its outputs are committed.  Run it by hand after
 # changing a source, the publisher's texts, or the layout below.
 #
-# Needs ImageMagick 6 (/usr/bin/convert) and rsvg-convert (librsvg2-bin).
+# Needs ImageMagick 6 (/usr/bin/convert), rsvg-convert (Debian package
+# librsvg2-bin, which draws the toolbar's SVG files to PNG) and the Liberation
+# fonts; `scripts/deps tools` installs all three.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
