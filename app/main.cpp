@@ -9,6 +9,14 @@
 
 int main(int argc, char *argv[])
 {
+    // The program writes no files. Once the forecast browser draws with
+    // OpenGL, Qt and Mesa would each keep compiled shaders under the user's
+    // cache folder; both are told not to before any context exists. A user
+    // who has chosen a Mesa setting keeps it.
+    QApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
+        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(publisher::ProductName));
     QApplication::setApplicationVersion(QStringLiteral(APP_VERSION));

@@ -4,7 +4,9 @@
 # The build never runs this; its outputs are committed.  Run it by hand after
 # changing a source, the publisher's texts, or the layout below.
 #
-# Needs ImageMagick 6 (/usr/bin/convert) and rsvg-convert (librsvg2-bin).
+# Needs ImageMagick 6 (/usr/bin/convert), rsvg-convert (Debian package
+# librsvg2-bin, which draws the toolbar's SVG files to PNG) and the Liberation
+# fonts; `scripts/deps tools` installs all three.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -148,6 +150,17 @@ done
     -unsharp 0x0.5+0.8+0.02 +dither -colors 256 "${png_quiet[@]}" \
     "PNG8:$out/icon-32.png"
 
+# The icon of the Windows program, for its resource script: the sizes the
+# shell asks for, each drawn from the square as above rather than scaled from
+# another size. ICO keeps the 256 px picture as a PNG; it is stamped with no
+# time either.
+for size in 16 24; do
+    "$IM" "$tmp/icon-square.png" -filter Lanczos -resize ${size}x${size} \
+        -unsharp 0x0.5+0.8+0.02 "${png_quiet[@]}" "PNG32:$tmp/icon-$size.png"
+done
+"$IM" "$tmp/icon-16.png" "$tmp/icon-24.png" "$out/icon-32.png" "$out/icon-48.png" \
+    "$out/icon-64.png" "$out/icon-256.png" "${png_quiet[@]}" "ICO:$out/icon.ico"
+
 # ---------------------------------------------------------------------------
 # Toolbar images.  The image list keys transparency on grey 192,192,192, so
 # each drawing is flattened onto exactly that grey with no alpha channel left:
@@ -180,6 +193,7 @@ check "$out/icon-32.png" '%wx%h' '32x32'
 for size in 48 64 128 256; do
     check "$out/icon-$size.png" '%wx%h' "${size}x${size}"
 done
+check "$out/icon.ico" '%wx%h,' '16x16,24x24,32x32,48x48,64x64,256x256,'
 for name in back forward stop refresh home search; do
     check "$out/toolbar/$name.png" '%wx%h %[channels]' '24x24 srgb'
     # A mostly opaque drawn pixel that lands exactly on the key grey would be

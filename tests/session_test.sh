@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# A whole session of the real program on a virtual display, driven by keys
+# as a user would: the main frame, an index window with a calculation, both
+# reading windows, and a forecast window on a page served on 127.0.0.1; then
+# every window closed and the program ended. The program is given a fresh
+# HOME and fresh XDG folders, which must still be empty afterwards.
+#
+#   session_test.sh --server PAGE_SERVER --program PROGRAM
+#       the program as built, run by the user running the test
+#   session_test.sh --server PAGE_SERVER --package DEB
+#       the program as its Debian package installs it: unpacked into a
+#       scratch root and run as an unprivileged user (one made for the test
+#       when run as root), with the web engine's sandbox left on. Its page
+#       renderer must then run under seccomp, in a user namespace of its own.
+#
+# Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv.
+set -euo pipefail
+
+usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM | --package DEB)" >&2; exit 2; }
+server="" program="" package=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --server) server=$2; shift 2 ;;
+        --program) program=$2; shift 2 ;;
+        --package) package=$2; shift 2 ;;
+        *) usage ;;
+    esac
+done
+[ -n "$server" ] && { [ -n "$program" ] || [ -n "$package" ]; } || usage
+
+title="Session Check Page"
+test_user=vuvezeruzevave1-test
+bound=20 # seconds, for every wait below
+
+log() { echo "session_test: $*"; }
+fail() {
+    echo "session_test: FAILED: $*" >&2
+    if [ -n "${program_pid:-}" ] && kill -0 "$program_pid" 2>/dev/null; then
+        echo "session_test: windows shown: active '$(xdotool getactivewindow getwindowname 2>/dev/null)'," \
+            "all: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')" >&2
+    fi
+    exit 1
+}
+
+scratch=$(mktemp -d /tmp/vuvezeruzevave1-session.XXXXXX)
+chmod 755 "$scratch"
+pids=() made_user=""
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    if [ -n "$made_user" ]; then userdel "$test_user" 2>/dev/null || true; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Waits until COMMAND succeeds, at most $bound seconds.
+wait_for() {
+    local what=$1; shift
+    for _ in $(seq $((bound * 10))); do
+        if "$@"; then return 0; fi
+        if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+            fail "the program ended while waiting for $what (log below)
+$(cat "$scratch/program.log")"
+        fi
+        sleep 0.1
+    done
+    fail "no $what after ${bound}s"
+}
+
+# ---------------------------------------------------------------------------
+# Who runs what: the test itself, or an unprivileged user for the package.
+run_as=() sandbox_check=""
+if [ -n "$package" ]; then
+    mkdir "$scratch/root"
+    dpkg-deb -x "$package" "$scratch/root"
+    program="$scratch/root/usr/bin/vuvezeruzevave1"
+    # What a user gets: the sandbox is on, whatever the test was given.
+    unset QTWEBENGINE_DISABLE_SANDBOX
+    sandbox_check=yes
+    if [ "$(id -u)" -eq 0 ]; then
+        if ! id "$test_user" >/dev/null 2>&1; then
+            useradd --system --user-group --no-create-home --home-dir /nonexistent \
+                --shell /usr/sbin/nologin "$test_user"
+            made_user=yes
+        fi
+        run_as=(setpriv --reuid="$test_user" --regid="$test_user" --init-groups --)
+    fi
+fi
+[ -x "$program" ] || fail "$program is not a program"
+
+# The fresh folders, owned by whoever runs the program.
+home="$scratch/home" xdg="$scratch/xdg"
+mkdir -p "$home" "$xdg"/{config,cache,data,state,runtime}
+chmod 700 "$xdg/runtime"
+if [ ${#run_as[@]} -gt 0 ]; then chown -R "$test_user:$test_user" "$home" "$xdg"; fi
+
+# ---------------------------------------------------------------------------
+# Display, window manager and page server, all of the test's own.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for "virtual display" test -s "$scratch/display"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+mkdir "$scratch/wm-home"
+HOME="$scratch/wm-home" openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+# Up once the root window names the window manager's check window; before
+# that xprop prints an error, which a bare match on "window" would take.
+wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
+
+"$server" "$title" 300 >"$scratch/port" &
+pids+=($!)
+wait_for "page server" test -s "$scratch/port"
+page="http://127.0.0.1:$(head -n 1 "$scratch/port")/forecast"
+
+# ---------------------------------------------------------------------------
+# The program, in a clean environment. Any address but the test's own page
+# goes to a proxy that is not there, so the publisher's home page, which the
+# forecast window opens first, fails at once without a name lookup.
+environment=(
+    PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+    HOME="$home" XDG_CONFIG_HOME="$xdg/config" XDG_CACHE_HOME="$xdg/cache"
+    XDG_DATA_HOME="$xdg/data" XDG_STATE_HOME="$xdg/state" XDG_RUNTIME_DIR="$xdg/runtime"
+    QTWEBENGINE_CHROMIUM_FLAGS=--proxy-server=http://127.0.0.1:9
+)
+if [ -n "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
+    environment+=(QTWEBENGINE_DISABLE_SANDBOX="$QTWEBENGINE_DISABLE_SANDBOX")
+fi
+"${run_as[@]}" env -i "${environment[@]}" "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+log "program $program, pid $program_pid${run_as[*]:+, as $test_user}"
+
+# Finds the one visible window whose name matches, into $window.
+window=""
+find_window() {
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+# Activates the window whose name matches and plays keys into it. Windows are
+# found afresh each time: the frame's own window is made anew once the web
+# engine draws into it with OpenGL.
+keys_to() {
+    local name=$1; shift
+    wait_for "window $name" find_window "$name"
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for "active window $name" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $window ]"
+    xdotool "$@"
+}
+frame='^Vuvezeruzevave1( - .*)?$'
+
+wait_for "main frame" find_window "$frame"
+log "main frame up"
+
+keys_to "$frame" key alt+m
+keys_to '^Sorvane Research Systems$' type --delay 20 3.2
+xdotool key Tab type --delay 20 4.75
+xdotool key Tab space
+log "index window calculated"
+
+keys_to "$frame" key alt+s
+wait_for "Starting Info window" find_window '^Starting Info - Sorvane Research$'
+# "&Sample Data" shares its access key with "&Starting Info": reach it
+# through the menu bar instead (the third command).
+keys_to "$frame" key Alt Right Right Return
+wait_for "Sample Data window" find_window '^Sample Data - Sorvane Research$'
+log "reading windows up"
+
+keys_to "$frame" key alt+f
+# A maximised forecast window lends its caption to the frame's.
+wait_for "forecast window" find_window '^Vuvezeruzevave1 - '
+# Alt+A moves to the address box; the typed address replaces its text.
+keys_to "$frame" key alt+a ctrl+a type --delay 10 "$page"
+xdotool key Return
+wait_for "page title in a caption" find_window "$title"
+log "forecast window shows '$(xdotool getwindowname "$window")'"
+
+# ---------------------------------------------------------------------------
+if [ -n "$sandbox_check" ]; then
+    # The program's descendants, from one pass over every process's parent.
+    descendants() {
+        awk -v root="$program_pid" '
+            /^PPid:/ { split(FILENAME, part, "/"); parent[part[3]] = $2; nextfile }
+            END {
+                do {
+                    added = 0
+                    for (p in parent)
+                        if (!(p in mine) && (parent[p] == root || parent[p] in mine)) {
+                            mine[p]; added = 1
+                        }
+                } while (added)
+                for (p in mine) print p
+            }' /proc/[0-9]*/status 2>/dev/null
+    }
+    # The engine forks its renderers from a zygote, so they keep the zygote's
+    # command line; a renderer is known by its compositor thread instead.
+    renderers=()
+    find_renderers() {
+        renderers=()
+        local pid
+        for pid in $(descendants); do
+            if cat "/proc/$pid/task/"*/comm 2>/dev/null | grep -q -x Compositor; then
+                renderers+=("$pid")
+            fi
+        done
+        [ ${#renderers[@]} -gt 0 ]
+    }
+    wait_for "renderer process" find_renderers
+    program_ns=$(readlink "/proc/$program_pid/ns/user")
+    for pid in "${renderers[@]}"; do
+        seccomp=$(awk '/^Seccomp:/ { print $2 }' "/proc/$pid/status")
+        ns=$(readlink "/proc/$pid/ns/user")
+        [ "$seccomp" = 2 ] || fail "renderer $pid runs with Seccomp: $seccomp, not 2 (filtered)"
+        [ "$ns" != "$program_ns" ] || fail "renderer $pid shares the program's user namespace $ns"
+        log "renderer $pid: Seccomp 2, user namespace $ns (program: $program_ns)"
+    done
+fi
+
+# ---------------------------------------------------------------------------
+# Closing every window ends the program; closing the frame takes the
+# forecast window with it.
+for name in '^Sample Data - ' '^Starting Info - ' '^Sorvane Research Systems$' "$frame"; do
+    keys_to "$name" key alt+F4
+done
+for _ in $(seq $((bound * 10))); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs ${bound}s after its last window closed"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status (log below)
+$(cat "$scratch/program.log")"
+log "program ended with status 0"
+
+created=$(cd "$scratch" && find home xdg -mindepth 1 ! -path xdg -printf '%y %p\n' |
+    grep -v -x -e 'd xdg/config' -e 'd xdg/cache' -e 'd xdg/data' -e 'd xdg/state' -e 'd xdg/runtime' || true)
+[ -z "$created" ] || fail "the session created files in HOME or the XDG folders:
+$created"
+log "nothing was written in HOME or the XDG folders"
