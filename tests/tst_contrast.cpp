@@ -126,6 +126,15 @@ QWidget *aboutBox()
     return frame->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
 }
 
+// The message an index window gives for a rate it cannot read.
+QWidget *calculationError()
+{
+    auto *window = new Calculation;
+    window->show();
+    window->Calculations->click();
+    return window->findChild<QMessageBox *>(QStringLiteral("calculationError"));
+}
+
 // As the main frame's forecast command shows it, but with no starting
 // address, so that it goes nowhere.
 QWidget *forecastWindow()
@@ -151,6 +160,7 @@ const std::vector<Window> &windows()
         {"Info", [] { return shown(new Info); }},
         {"SampleData", [] { return shown(new SampleData); }},
         {"About", aboutBox},
+        {"calculationError", calculationError},
         {"frmBrowser", forecastWindow},
     };
     return list;
@@ -407,9 +417,15 @@ void tst_Contrast::indexWindowFollowsAThemeChange()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (const Scheme &scheme : schemes()) {
-        QApplication::setPalette(scheme.palette());
+        const QPalette palette = scheme.palette();
+        QApplication::setPalette(palette);
+        // Open windows hear of it through the event queue.
+        QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
         const Report report = measure(window);
         QVERIFY2(allRead(report, scheme.name), scheme.name);
+        // The commentary sits on the theme's own face for text.
+        QCOMPARE(window->Comments->palette().color(QPalette::Disabled, QPalette::Base),
+                 palette.color(QPalette::Active, QPalette::Base));
     }
 }
 

@@ -49,7 +49,7 @@ QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect 
 // as it still reads: the commentary is the paragraph the user came for.
 void colourReadOnlyBox(QWidget *box, const QPalette &theme)
 {
-    QPalette palette = theme;
+    QPalette palette; // sets only these roles: the rest follow the theme
     const QColor base = theme.color(QPalette::Active, QPalette::Base);
     QColor text = theme.color(QPalette::Disabled, QPalette::Text);
     if (contrast::ratio(text, base) < DisabledTextContrast)
@@ -73,7 +73,7 @@ void paintBackground(QWidget *widget, const QColor &colour, const QColor &text)
 // it, the slogan gets the labels' face behind it.
 void keepSloganReadable(QLabel *slogan, const QPalette &theme)
 {
-    QPalette palette = theme;
+    QPalette palette;
     palette.setColor(QPalette::WindowText, SloganText);
     const bool onWindow =
         contrast::ratio(SloganText, theme.color(QPalette::Window)) >= contrast::BodyText;
