@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "assess_rates.h"
+#include "contrast.h"
 #include "form_font.h"
 #include "info.h"
 #include "photo_background.h"
@@ -11,6 +12,7 @@
 #include "twips.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,11 @@ namespace {
 const QColor LabelBackground(192, 192, 255);
 const QColor ButtonFace(156, 190, 218);
 const QColor SloganText(0, 0, 64);
-const QColor DisabledText(109, 109, 109);
+// The text on the design's fixed faces, as on the desktop they were chosen for.
+const QColor TextOnFixedFace(Qt::black);
+// Muted, yet a little above the legibility floor, as the classic desktop's
+// grey on white was.
+constexpr double DisabledTextContrast = 5.0;
 constexpr QSize ClientTwips(8184, 7668);
 
 QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect twipsRect,
@@ -38,24 +44,43 @@ QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect 
     return label;
 }
 
-// Disabled boxes keep a white face and the darker grey of disabled text, so
-// the commentary stays readable over the photograph.
-void showAsReadOnly(QWidget *box)
+// Disabled boxes keep the theme's face for text boxes and its disabled text
+// colour where that reads on it, or else the theme's text muted only as far
+// as it still reads: the commentary is the paragraph the user came for.
+void colourReadOnlyBox(QWidget *box, const QPalette &theme)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base,
-                     palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText);
+    QPalette palette; // sets only these roles: the rest follow the theme
+    const QColor base = theme.color(QPalette::Active, QPalette::Base);
+    QColor text = theme.color(QPalette::Disabled, QPalette::Text);
+    if (contrast::ratio(text, base) < DisabledTextContrast)
+        text = contrast::muted(theme.color(QPalette::Active, QPalette::Text), base,
+                               DisabledTextContrast);
+    palette.setColor(QPalette::Disabled, QPalette::Base, base);
+    palette.setColor(QPalette::Disabled, QPalette::Text, text);
     box->setPalette(palette);
-    box->setEnabled(false);
 }
 
-void paintBackground(QWidget *widget, const QColor &colour)
+void paintBackground(QWidget *widget, const QColor &colour, const QColor &text)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// The slogan's navy stays; where the theme's window colour is too dark for
+// it, the slogan gets the labels' face behind it.
+void keepSloganReadable(QLabel *slogan, const QPalette &theme)
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, SloganText);
+    const bool onWindow =
+        contrast::ratio(SloganText, theme.color(QPalette::Window)) >= contrast::BodyText;
+    if (!onWindow)
+        palette.setColor(QPalette::Window, LabelBackground);
+    slogan->setPalette(palette);
+    slogan->setAutoFillBackground(!onWindow);
 }
 
 QLineEdit *makeTextBox(QWidget *client, const char *name, QRect twipsRect, const QFont &font)
@@ -77,6 +102,7 @@ QPushButton *makeButton(QWidget *client, const char *name, const QString &text, 
     button->setFont(formFont(FontFace::SansSerif, 7.8, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, ButtonFace);
+    palette.setColor(QPalette::ButtonText, TextOnFixedFace);
     button->setPalette(palette);
     return button;
 }
@@ -139,7 +165,7 @@ void Calculation::createControls(QWidget *client)
     Comments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    showAsReadOnly(Comments);
+    Comments->setEnabled(false);
 
     Reset = makeButton(client, "Reset", QStringLiteral("Reset"), {4320, 1320, 972, 372});
 
@@ -154,7 +180,7 @@ void Calculation::createControls(QWidget *client)
 
     currentDate = makeTextBox(client, "currentDate", {6600, 600, 1092, 288}, bold);
     currentDate->setAccessibleName(QStringLiteral("Today's date"));
-    showAsReadOnly(currentDate);
+    currentDate->setEnabled(false);
     currentDate->setFocusPolicy(Qt::NoFocus);
 
     lblDate =
@@ -171,16 +197,16 @@ void Calculation::createControls(QWidget *client)
                        {240, 6960, 3252, 372}, formFont(FontFace::Verdana, 10.2));
     Label8 = makeLabel(client, "Label8", QLatin1String(publisher::Slogan), {1320, 7200, 6132, 372},
                        formFont(FontFace::Verdana, 12, true), Qt::AlignHCenter | Qt::AlignTop);
-    QPalette slogan = Label8->palette();
-    slogan.setColor(QPalette::WindowText, SloganText);
-    Label8->setPalette(slogan);
-
     // The labels beside the boxes keep their own painted colour so they read
     // on any part of the photograph; the contact lines sit below the picture
     // on the window colour and stay transparent.
     for (QLabel *label : {lblTbill, lblTreasury, Label1, Label2, lblDate})
-        paintBackground(label, LabelBackground);
-    paintBackground(title, palette().color(QPalette::Button));
+        paintBackground(label, LabelBackground, TextOnFixedFace);
+    // The title takes the theme's menu face and the text that goes with it.
+    title->setBackgroundRole(QPalette::Button);
+    title->setForegroundRole(QPalette::ButtonText);
+    title->setAutoFillBackground(true);
+    followTheme();
 
     QWidget::setTabOrder(X, Y);
     QWidget::setTabOrder(Y, Calculations);
@@ -190,6 +216,21 @@ void Calculation::createControls(QWidget *client)
 
     connect(Calculations, &QPushButton::clicked, this, &Calculation::Calculations_Click);
     connect(Reset, &QPushButton::clicked, this, &Calculation::Reset_Click);
+}
+
+// The colours that depend on the theme's, chosen again whenever it changes.
+void Calculation::followTheme()
+{
+    colourReadOnlyBox(Comments, palette());
+    colourReadOnlyBox(currentDate, palette());
+    keepSloganReadable(Label8, palette());
+}
+
+void Calculation::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Label8 != nullptr)
+        followTheme();
 }
 
 void Calculation::Form_Load()

@@ -45,6 +45,9 @@ public:
     QLabel *Label7 = nullptr;
     QLabel *Label8 = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void Form_Load();
     void Calculations_Click();
@@ -55,5 +58,6 @@ private slots:
 private:
     void createMenu();
     void createControls(QWidget *client);
+    void followTheme();
     void showError(const QString &message);
 };
