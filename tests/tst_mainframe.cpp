@@ -25,7 +25,9 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <unistd.h>
 
@@ -45,6 +47,8 @@ private slots:
     void closingTheFrameClosesOnlyForecastWindows();
     void statusBarShowsStatusDateAndTime();
     void aboutShowsTheVersion();
+    void photographIsDecodedOncePerSizeOutsidePainting();
+    void photographIsRetriedAfterAFailure();
 
 private:
     QTcpServer m_server; // answers every request with one small page
@@ -260,6 +264,60 @@ void tst_MainFrame::aboutShowsTheVersion()
     QVERIFY(box->text().contains(QLatin1String("Peter Schmidt")));
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_frame->findChild<QMessageBox *>("aboutBox") == nullptr);
+}
+
+void tst_MainFrame::photographIsDecodedOncePerSizeOutsidePainting()
+{
+    // A child of a shown window, so that its resizes and repaints happen at
+    // once, with no turn of the event loop between them.
+    QWidget window;
+    window.resize(600, 400);
+    auto *area = new CoastlineArea(&window);
+    area->setGeometry(0, 0, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(area->pictureShown());
+    const qint64 decoded = area->picture().cacheKey();
+
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(area->picture().cacheKey(), decoded);
+
+    // 1280 x 837 covers 400 x 300 at 459 x 300, and 420 x 300 just the same.
+    area->resize(420, 300);
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(area->pictureShown());
+    QCOMPARE(area->picture().cacheKey(), decoded);
+
+    // A new size is painted at once, from the picture in hand; the decode
+    // for it follows.
+    area->resize(500, 300);
+    area->viewport()->repaint();
+    QCOMPARE(area->picture().cacheKey(), decoded);
+    QTRY_VERIFY(area->pictureShown());
+    const QSize shown = area->picture().deviceIndependentSize().toSize();
+    QCOMPARE(shown.width(), area->viewport()->width());
+    QVERIFY(shown.height() >= area->viewport()->height());
+}
+
+void tst_MainFrame::photographIsRetriedAfterAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("coastline.jpg"));
+    auto *area = new CoastlineArea(path);
+    area->resize(400, 300);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    // Painted, and a decode tried, while the picture is still missing.
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(!area->pictureShown());
+
+    QVERIFY(QFile::copy(QStringLiteral(":/coastline-lettered.jpg"), path));
+    area->viewport()->update();
+    QTRY_VERIFY(area->pictureShown());
 }
 
 QTEST_MAIN(tst_MainFrame)
