@@ -10,9 +10,9 @@
 // window adds, in KB, for each round. Set QT_QPA_PLATFORM (offscreen is fine).
 
 #include "calculation.h"
+#include "first_paint.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPixmapCache>
 #include <QTest>
 
@@ -26,14 +26,7 @@ long residentKilobytes()
 {
     // Freed blocks the allocator still holds are not the windows' cost.
     malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return statusKilobytes("VmRSS:");
 }
 
 bool openIndexWindow()
