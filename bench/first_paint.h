@@ -13,16 +13,22 @@
 #include <cstdio>
 #include <functional>
 
-inline long peakResidentKilobytes()
+// A figure in kB from this process's status, such as "VmHWM:" or "VmRSS:".
+inline long statusKilobytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+inline long peakResidentKilobytes()
+{
+    return statusKilobytes("VmHWM:");
 }
 
 class PaintProbe : public QObject {

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -182,6 +183,8 @@ private slots:
     // Layout and frame
     void layoutFollowsTheWindow_data();
     void layoutFollowsTheWindow();
+    void hugeWindowGetsABoundedPage_data();
+    void hugeWindowGetsABoundedPage();
     void worksInsideAnMdiSubWindow();
 
 private:
@@ -431,6 +434,36 @@ void tst_frmBrowser::layoutFollowsTheWindow()
     QCOMPARE(window->brwWebBrowser->geometry(), QRect(3, 81, width, pageHeight));
     QCOMPARE(window->picAddress->geometry(), QRect(0, 29, client.width(), 45));
     QCOMPARE(window->tbToolBar->geometry(), QRect(0, 0, client.width(), 29));
+}
+
+void tst_frmBrowser::hugeWindowGetsABoundedPage_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("addressWidth");
+    QTest::addColumn<QSize>("page");
+
+    QTest::newRow("wide") << QSize(20000, 343) << 19993 << QSize(8192, 263);
+    QTest::newRow("high") << QSize(438, 40000) << 431 << QSize(431, 8192);
+    QTest::newRow("huge") << QSize(40000, 40000) << 39993 << QSize(8192, 8192);
+}
+
+void tst_frmBrowser::hugeWindowGetsABoundedPage()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, addressWidth);
+    QFETCH(QSize, page);
+
+    // Laid out without being shown: on screen a window this size would need
+    // gigabytes for its own pixels, before the page's.
+    auto *window = new frmBrowser;
+    const QSize normal = window->size();
+    window->resize(client);
+    QCOMPARE(window->size(), client);
+    QResizeEvent resized(client, normal);
+    QCoreApplication::sendEvent(window, &resized);
+
+    QCOMPARE(window->cboAddress->width(), addressWidth);
+    QCOMPARE(window->brwWebBrowser->geometry(), QRect(QPoint(3, 81), page));
 }
 
 void tst_frmBrowser::worksInsideAnMdiSubWindow()

@@ -11,6 +11,7 @@
 #include "top_level_windows.h"
 #include "twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -20,9 +21,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <unistd.h>
 
 class tst_MainFrame : public QObject {
     Q_OBJECT
@@ -36,9 +43,12 @@ private slots:
     void menuHasItsCommandsInOrder();
     void maravelOpensIndependentIndexWindows();
     void forecastOpensSubWindowsAtThePublishersAddress();
+    void forecastAsRootWithTheSandboxOnOnlyExplains();
     void closingTheFrameClosesOnlyForecastWindows();
     void statusBarShowsStatusDateAndTime();
     void aboutShowsTheVersion();
+    void photographIsDecodedOncePerSizeOutsidePainting();
+    void photographIsRetriedAfterAFailure();
 
 private:
     QTcpServer m_server; // answers every request with one small page
@@ -66,6 +76,7 @@ void tst_MainFrame::initTestCase()
 
 void tst_MainFrame::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("could not be loaded")));
     m_frame = new Maravel1;
     // Never the real site: forecast windows go to the test's own server.
     m_frame->setForecastAddress(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
@@ -151,6 +162,15 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QVERIFY(address);
         QCOMPARE(address->currentText(), m_frame->forecastAddress());
         QCOMPARE(address->count(), 1);
+        // The module draws its toolbar from the program's pictures.
+        for (const char *key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
+            QAbstractButton *button = nullptr;
+            for (QAbstractButton *candidate : browser->findChildren<QAbstractButton *>()) {
+                if (candidate->accessibleName() == QLatin1String(key))
+                    button = candidate;
+            }
+            QVERIFY2(button && !button->icon().isNull(), key);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QStringLiteral("Forecast"), 20000);
     }
     // Restored, a forecast window has its normal place and size in the frame.
@@ -158,6 +178,44 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
     window->showNormal();
     QCOMPARE(window->pos(), twips::rect(3048, 3336, 0, 0).topLeft());
     QCOMPARE(window->widget()->size(), twips::size(6564, 5148));
+}
+
+void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
+{
+    if (::geteuid() != 0)
+        QSKIP("only a process running as root meets the refusal");
+    // The tests turn the sandbox off for the engine's sake; this one takes
+    // the user's place, who has not. The engine reads the setting once, as it
+    // starts, so whether it already runs here makes no difference.
+    const QByteArray sandboxOff = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const auto restore = qScopeGuard([&] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandboxOff); });
+
+    m_frame->Calculations->trigger();
+    QPointer<Calculation> index;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *c = qobject_cast<Calculation *>(w))
+            index = c;
+    }
+    QVERIFY(index);
+    index->X->setText("3.2");
+
+    m_frame->mnuBrowser->trigger();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("forecastRefusedBox")) != nullptr);
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->text(),
+             QStringLiteral("The forecast browser cannot run with administrator rights. Start "
+                            "Vuvezeruzevave1 as a normal user to open the forecast."));
+    QVERIFY(m_frame->mdiArea->subWindowList().isEmpty());
+
+    // Nothing else is lost: the index window keeps its text and still works.
+    QVERIFY(index && index->isVisible());
+    index->Y->setText("4.75");
+    index->Calculations->click();
+    QCOMPARE(index->txtCalc->text(), QStringLiteral(" 78"));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(m_frame->findChild<QMessageBox *>("forecastRefusedBox") == nullptr);
 }
 
 void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
@@ -206,6 +264,60 @@ void tst_MainFrame::aboutShowsTheVersion()
     QVERIFY(box->text().contains(QLatin1String("Peter Schmidt")));
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_frame->findChild<QMessageBox *>("aboutBox") == nullptr);
+}
+
+void tst_MainFrame::photographIsDecodedOncePerSizeOutsidePainting()
+{
+    // A child of a shown window, so that its resizes and repaints happen at
+    // once, with no turn of the event loop between them.
+    QWidget window;
+    window.resize(600, 400);
+    auto *area = new CoastlineArea(&window);
+    area->setGeometry(0, 0, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(area->pictureShown());
+    const qint64 decoded = area->picture().cacheKey();
+
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(area->picture().cacheKey(), decoded);
+
+    // 1280 x 837 covers 400 x 300 at 459 x 300, and 420 x 300 just the same.
+    area->resize(420, 300);
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(area->pictureShown());
+    QCOMPARE(area->picture().cacheKey(), decoded);
+
+    // A new size is painted at once, from the picture in hand; the decode
+    // for it follows.
+    area->resize(500, 300);
+    area->viewport()->repaint();
+    QCOMPARE(area->picture().cacheKey(), decoded);
+    QTRY_VERIFY(area->pictureShown());
+    const QSize shown = area->picture().deviceIndependentSize().toSize();
+    QCOMPARE(shown.width(), area->viewport()->width());
+    QVERIFY(shown.height() >= area->viewport()->height());
+}
+
+void tst_MainFrame::photographIsRetriedAfterAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("coastline.jpg"));
+    auto *area = new CoastlineArea(path);
+    area->resize(400, 300);
+    area->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area));
+    // Painted, and a decode tried, while the picture is still missing.
+    area->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(!area->pictureShown());
+
+    QVERIFY(QFile::copy(QStringLiteral(":/coastline-lettered.jpg"), path));
+    area->viewport()->update();
+    QTRY_VERIFY(area->pictureShown());
 }
 
 QTEST_MAIN(tst_MainFrame)

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPixmapCache>
 #include <QTest>
 
 class tst_Resources : public QObject {
@@ -19,6 +20,7 @@ private slots:
     void everyPathOpens_data();
     void everyPathOpens();
     void photographKeepsItsDeclaredSize();
+    void indexWindowsShareOnePhotograph();
 };
 
 void tst_Resources::everyPathOpens_data()
@@ -64,6 +66,33 @@ void tst_Resources::photographKeepsItsDeclaredSize()
     auto *client = qobject_cast<PhotoBackground *>(window->centralWidget());
     QVERIFY(client);
     QCOMPARE(client->pictureSize(), QSize(614, 402));
+}
+
+namespace {
+
+PhotoBackground *photographOf(Calculation *window)
+{
+    return qobject_cast<PhotoBackground *>(window->centralWidget());
+}
+
+} // namespace
+
+void tst_Resources::indexWindowsShareOnePhotograph()
+{
+    auto *first = new Calculation;
+    // The pixmap cache lets go of an idle entry within a minute; windows
+    // opened later must still share the picture the open ones show.
+    QPixmapCache::clear();
+    auto *second = new Calculation;
+    QVERIFY(!photographOf(first)->picture().isNull());
+    QCOMPARE(photographOf(second)->picture().cacheKey(), photographOf(first)->picture().cacheKey());
+
+    // Once every window has gone, the next one still has its photograph.
+    delete first;
+    delete second;
+    QPixmapCache::clear();
+    auto *third = new Calculation;
+    QCOMPARE(photographOf(third)->pictureSize(), QSize(614, 402));
 }
 
 QTEST_MAIN(tst_Resources)

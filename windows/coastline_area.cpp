@@ -7,48 +7,68 @@
 #include <QPainter>
 #include <QTimer>
 
-CoastlineArea::CoastlineArea(QWidget *parent)
-    : QMdiArea(parent), m_pictureSize(QImageReader(resource::CoastlineLettered).size())
+CoastlineArea::CoastlineArea(QWidget *parent) : CoastlineArea(resource::CoastlineLettered, parent)
+{
+}
+
+CoastlineArea::CoastlineArea(const QString &picture, QWidget *parent)
+    : QMdiArea(parent), m_path(picture)
 {
     setObjectName(QStringLiteral("mdiArea"));
     // Qt's nearest role to the desktop's application-workspace colour.
     setBackground(palette().brush(QPalette::Dark));
 }
 
+bool CoastlineArea::pictureShown() const
+{
+    return !m_scaled.isNull() && m_scaled.size() == wantedSize();
+}
+
+// In device pixels, or empty while the picture's own size is unknown.
+QSize CoastlineArea::wantedSize() const
+{
+    if (m_pictureSize.isEmpty())
+        return {};
+    const QSize cover = m_pictureSize.scaled(viewport()->size(), Qt::KeepAspectRatioByExpanding);
+    return cover * devicePixelRatioF();
+}
+
 void CoastlineArea::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), background());
-    if (m_pictureSize.isEmpty())
-        return;
-
-    const QSize cover = m_pictureSize.scaled(viewport()->size(), Qt::KeepAspectRatioByExpanding);
-    if (m_scaled.deviceIndependentSize().toSize() != cover) {
-        if (m_scaled.isNull()) {
-            // The first time, the frame appears at once in the workspace
-            // colour and the photograph follows as soon as it is decoded,
-            // a few milliseconds later, instead of holding up start-up.
-            if (!m_decodeScheduled) {
-                m_decodeScheduled = true;
-                QTimer::singleShot(0, this, [this] {
-                    decodePicture();
-                    viewport()->update();
-                });
-            }
-            return;
-        }
-        decodePicture();
+    if (!pictureShown() && !m_decodeScheduled) {
+        // Decoding takes several milliseconds, too long for a paint: the frame
+        // first appears in the workspace colour, and after a resize keeps the
+        // picture it has, until the decode for the new size is done. A decode
+        // that failed is tried again here, at the next paint.
+        m_decodeScheduled = true;
+        QTimer::singleShot(0, this, &CoastlineArea::decodePicture);
     }
-    painter.drawImage(0, 0, m_scaled);
+    if (m_scaled.isNull())
+        return;
+    const QSize wanted = wantedSize();
+    if (m_scaled.size() == wanted || wanted.isEmpty())
+        painter.drawImage(0, 0, m_scaled);
+    else
+        painter.drawImage(QRect(QPoint(0, 0), wanted / devicePixelRatioF()), m_scaled);
 }
 
 void CoastlineArea::decodePicture()
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize cover = m_pictureSize.scaled(viewport()->size(), Qt::KeepAspectRatioByExpanding);
+    m_decodeScheduled = false;
+    QImageReader reader(m_path);
+    if (m_pictureSize.isEmpty())
+        m_pictureSize = reader.size();
+    const QSize wanted = wantedSize();
+    if (wanted.isEmpty() || (!m_scaled.isNull() && m_scaled.size() == wanted))
+        return;
     // Decoded straight at the size shown: no full-size copy is kept.
-    QImageReader reader(resource::CoastlineLettered);
-    reader.setScaledSize(cover * ratio);
-    m_scaled = reader.read();
-    m_scaled.setDevicePixelRatio(ratio);
+    reader.setScaledSize(wanted);
+    QImage scaled = reader.read();
+    if (scaled.isNull())
+        return;
+    m_scaled = std::move(scaled);
+    m_scaled.setDevicePixelRatio(devicePixelRatioF());
+    viewport()->update();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QString>
 
 // The frame's multiple-document area, showing the lettered coastline over the
 // workspace colour. The picture covers the whole area without distortion,
@@ -12,16 +13,22 @@ class CoastlineArea : public QMdiArea {
 
 public:
     explicit CoastlineArea(QWidget *parent = nullptr);
+    // Showing another picture: tests use one that is missing, then appears.
+    explicit CoastlineArea(const QString &picture, QWidget *parent = nullptr);
 
-    bool pictureShown() const { return !m_scaled.isNull(); }
+    // Whether the picture on show has been decoded for the area's size.
+    bool pictureShown() const;
+    QImage picture() const { return m_scaled; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize wantedSize() const;
     void decodePicture();
 
-    QSize m_pictureSize;
-    QImage m_scaled; // the picture at the size that covers the viewport
+    QString m_path;
+    QSize m_pictureSize; // read from the file's header, once that succeeds
+    QImage m_scaled;     // the picture at the size that covers the viewport
     bool m_decodeScheduled = false;
 };

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QWidget>
 
 // Exported by Qt GUI (versioned Qt_6) but declared only in its private
@@ -33,6 +35,32 @@ void shareOpenGLContexts()
 
 } // namespace
 
+bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment)
+{
+    if (effectiveUid != 0)
+        return true;
+    if (environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
+        return true;
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    return environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
+        .split(whiteSpace, Qt::SkipEmptyParts)
+        .contains(QLatin1String("--no-sandbox"));
+}
+
+QFunctionPointer resolveEntryPoint(const QStringList &files, QString *error)
+{
+    QStringList reasons;
+    for (const QString &file : files) {
+        QLibrary module(file);
+        if (QFunctionPointer entry = module.resolve("createForecastWindow"))
+            return entry;
+        reasons << module.errorString();
+    }
+    if (error != nullptr)
+        *error = reasons.join(QLatin1Char('\n'));
+    return nullptr;
+}
+
 QWidget *createWindow(QString *error)
 {
     using Factory = QWidget *(*)();
@@ -40,21 +68,13 @@ QWidget *createWindow(QString *error)
     if (factory == nullptr) {
         shareOpenGLContexts();
         const QDir programDir(QCoreApplication::applicationDirPath());
-        QString reason;
-        for (const QString &dir :
-             {programDir.path(),
-              programDir.filePath(QStringLiteral(FORECAST_MODULE_INSTALL_DIR))}) {
-            QLibrary module(QDir(dir).filePath(QStringLiteral(FORECAST_MODULE_NAME)));
-            factory = reinterpret_cast<Factory>(module.resolve("createForecastWindow"));
-            if (factory != nullptr)
-                break;
-            reason = module.errorString();
-        }
-        if (factory == nullptr) {
-            if (error != nullptr)
-                *error = reason;
+        const QString name = QStringLiteral(FORECAST_MODULE_NAME);
+        factory = reinterpret_cast<Factory>(resolveEntryPoint(
+            {programDir.filePath(name),
+             QDir(programDir.filePath(QStringLiteral(FORECAST_MODULE_INSTALL_DIR))).filePath(name)},
+            error));
+        if (factory == nullptr)
             return nullptr;
-        }
     }
     return factory();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QProcessEnvironment;
 class QWidget;
 
 // The forecast browser lives in a module of its own, because the web engine
@@ -9,6 +11,16 @@ class QWidget;
 // The module is loaded the first time a forecast window is asked for, from
 // beside the program or from its library folder, never from a searched path.
 namespace forecast {
+
+// Whether the web engine can start in a process with this effective user and
+// environment. It refuses to run as root with its sandbox on and then ends the
+// whole process, so the question must be settled before the module loads.
+// Turning the sandbox off is the user's decision, never the program's.
+bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment);
+
+// The module's entry point from the first of these files that provides it, or
+// nullptr with the reason of every failed attempt, one to a line, in *error.
+QFunctionPointer resolveEntryPoint(const QStringList &files, QString *error);
 
 // A new forecast window, or nullptr with the reason in *error.
 QWidget *createWindow(QString *error);

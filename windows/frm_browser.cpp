@@ -35,6 +35,9 @@ constexpr int Margin = 100;
 // Where the address box settles once loaded: just under its label.
 constexpr int AddressBoxLeft = 50;
 constexpr int AddressBoxGap = 15;
+// The largest page the web engine is given, per side, in pixels: one of
+// 32,767 pixels makes it fail an allocation and crash the whole program.
+constexpr int MaxPagePixels = 8192;
 
 constexpr int TimerIntervalMs = 5;
 constexpr QSize ImageSize(24, 24);
@@ -192,7 +195,8 @@ void frmBrowser::Form_Load()
 }
 
 // A window narrower than the margin, or shorter than the address panel and the
-// margin (minimised, say), leaves no room: the sizes stop at zero.
+// margin (minimised, say), leaves no room: the sizes stop at zero. A huge one
+// gets a page no larger than the engine can bear.
 void frmBrowser::Form_Resize()
 {
     const int clientWidth = twips::fromPixels(width());
@@ -201,8 +205,8 @@ void frmBrowser::Form_Resize()
     const int pageHeight =
         std::max(0, clientHeight - (AddressPanel.top + AddressPanel.height) - Margin);
     cboAddress->resize(twips::toPixels(innerWidth), cboAddress->height());
-    brwWebBrowser->setWidth(twips::toPixels(innerWidth));
-    brwWebBrowser->setHeight(twips::toPixels(pageHeight));
+    brwWebBrowser->setWidth(std::min(twips::toPixels(innerWidth), MaxPagePixels));
+    brwWebBrowser->setHeight(std::min(twips::toPixels(pageHeight), MaxPagePixels));
 }
 
 void frmBrowser::setCaption(const QString &text)

@@ -15,7 +15,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QStyle>
+
+#include <unistd.h>
 
 namespace {
 
@@ -83,15 +86,20 @@ void Maravel1::sampledata_Click()
 
 void Maravel1::mnuBrowser_Click()
 {
+    // Loading the engine where it cannot start would end the program, and
+    // every open window with it.
+    if (!forecast::engineCanStart(::geteuid(), QProcessEnvironment::systemEnvironment())) {
+        warn("forecastRefusedBox",
+             QStringLiteral("The forecast browser cannot run with administrator rights. Start "
+                            "%1 as a normal user to open the forecast.")
+                 .arg(QLatin1String(publisher::ProductName)));
+        return;
+    }
     QString error;
     QWidget *browser = forecast::createWindow(&error);
     if (browser == nullptr) {
-        auto *box =
-            new QMessageBox(QMessageBox::Warning, windowTitle(),
-                            QStringLiteral("The forecast browser could not be started.\n") + error,
-                            QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        warn("forecastFailedBox",
+             QStringLiteral("The forecast browser could not be started.\n") + error);
         return;
     }
     // Set before the window is first shown: it navigates there as it loads.
@@ -107,6 +115,15 @@ void Maravel1::mnuBrowser_Click()
     const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     window->setGeometry(normal.adjusted(0, 0, 2 * border, titleBar + border));
     window->showMaximized();
+}
+
+void Maravel1::warn(const char *name, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QLatin1String(name));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the frame waits for it, other windows do not.
+    box->open();
 }
 
 void Maravel1::About_Click()

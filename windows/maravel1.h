@@ -48,6 +48,7 @@ protected:
 
 private:
     QAction *addCommand(const char *name, const QString &caption, void (Maravel1::*handler)());
+    void warn(const char *name, const QString &text);
 
     QString m_forecastAddress;
 };

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -12,7 +13,6 @@ namespace {
 constexpr int TwipsPerInch = 1440;
 constexpr double MetresPerInch = 0.0254;
 
-// Loaded and scaled once; every window of the kind shares the pixmap.
 QPixmap pictureAtDeclaredSize(const QString &path)
 {
     const QString key = QStringLiteral("declared-size:") + path;
@@ -34,12 +34,39 @@ QPixmap pictureAtDeclaredSize(const QString &path)
     return pixmap;
 }
 
+// Every open window of a kind shares one decoded photograph. The pixmap cache
+// alone would not see to that: idle, it lets go of its entries within a
+// minute, and each window opened after that would decode a copy of its own.
+struct SharedPicture {
+    QPixmap pixmap;
+    int users = 0;
+};
+
+QHash<QString, SharedPicture> &sharedPictures()
+{
+    static QHash<QString, SharedPicture> pictures;
+    return pictures;
+}
+
 } // namespace
 
 PhotoBackground::PhotoBackground(const QString &picture, QWidget *parent)
-    : QWidget(parent), m_picture(pictureAtDeclaredSize(picture))
+    : QWidget(parent), m_path(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SharedPicture &shared = sharedPictures()[m_path];
+    if (shared.pixmap.isNull())
+        shared.pixmap = pictureAtDeclaredSize(m_path);
+    ++shared.users;
+    m_picture = shared.pixmap;
+}
+
+PhotoBackground::~PhotoBackground()
+{
+    // The last window lets go of it; the pixmap cache may keep it a while.
+    auto shared = sharedPictures().find(m_path);
+    if (shared != sharedPictures().end() && --shared->users == 0)
+        sharedPictures().erase(shared);
 }
 
 void PhotoBackground::paintEvent(QPaintEvent *event)

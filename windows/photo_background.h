@@ -12,12 +12,15 @@ class PhotoBackground : public QWidget {
 
 public:
     explicit PhotoBackground(const QString &picture, QWidget *parent = nullptr);
+    ~PhotoBackground() override;
 
+    QPixmap picture() const { return m_picture; }
     QSize pictureSize() const { return m_picture.deviceIndependentSize().toSize(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_path;
     QPixmap m_picture;
 };

@@ -15,7 +15,11 @@ ImageList::ImageList(const QColor &maskColor, QObject *parent)
 void ImageList::add(const QString &picturePath)
 {
     QPixmap picture(picturePath);
-    if (!picture.isNull())
+    // The pictures come from the host program's resources; a host without
+    // them still gets a working toolbar, of blank buttons, but not in silence.
+    if (picture.isNull())
+        qWarning("Toolbar picture %s could not be loaded", qUtf8Printable(picturePath));
+    else
         picture.setMask(picture.createMaskFromColor(m_maskColor, Qt::MaskInColor));
     m_icons.append(QIcon(picture));
 }

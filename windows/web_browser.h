@@ -33,7 +33,8 @@ public:
     bool Busy() const;
     QString LocationName() const;
 
-    // Sizes in pixels; a caller works out its layout and clamps it at zero.
+    // Sizes in pixels; a caller works out its layout and clamps it at zero
+    // and at a size the engine can bear.
     void setWidth(int width);
     void setHeight(int height);
 
