@@ -149,6 +149,9 @@ keys_to() {
     wait_for "window $name" find_window "$name"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     wait_for "active window $name" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $window ]"
+    # The window manager marks a window active before X gives it the
+    # keyboard; keys sent in between go to the window that had it.
+    wait_for "keyboard focus in $name" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
     xdotool "$@"
 }
 frame='^Vuvezeruzevave1( - .*)?$'
