@@ -7,11 +7,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +28,7 @@ const QColor InflationaryColour(230, 159, 0);
 const QColor DeflationaryColour(0, 114, 178);
 const QColor ReadingColour(170, 51, 119);
 constexpr int TintAlpha = 90;
+constexpr int RecessionAlpha = 45;
 
 // The favourable range 0 to 100 takes this share of the top panel; the
 // negative values, down to NegativeFloor, are squeezed into the rest.
@@ -39,10 +44,36 @@ const QString MarketTitle = QStringLiteral("S&P 500 (logarithmic scale)");
 const QString Credit = QStringLiteral(
     "Data: Yahoo Finance historical data (S&P 500, CBOE ^IRX, ^TNX); recessions: NBER");
 
-QColor tint(QColor colour)
+// One colour laid over another at the given opacity, worked out here so that
+// the chart is filled with opaque colour, which paints several times faster.
+QColor mixed(const QColor &over, const QColor &under, int alpha)
 {
-    colour.setAlpha(TintAlpha);
-    return colour;
+    const auto mix = [alpha](int a, int b) { return (a * alpha + b * (255 - alpha) + 127) / 255; };
+    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()),
+                  mix(over.blue(), under.blue()));
+}
+
+QColor tint(const QColor &colour, const QColor &base)
+{
+    return mixed(colour, base, TintAlpha);
+}
+
+// Grid lines, ticks and frames are all upright or level: filled as thin
+// rectangles they cost a memory fill rather than a line drawing each.
+QRectF level(qreal left, qreal right, qreal y)
+{
+    return QRectF(left, y - 0.5, right - left, 1);
+}
+
+QRectF upright(qreal x, qreal top, qreal bottom)
+{
+    return QRectF(x - 0.5, top, 1, bottom - top);
+}
+
+void fillAll(QPainter &painter, const std::vector<QRectF> &rects, const QColor &colour)
+{
+    for (const QRectF &r : rects)
+        painter.fillRect(r, colour);
 }
 
 QColor bandColour(maravel::EnvironmentBand band)
@@ -65,14 +96,28 @@ QColor faded(QColor colour, int alpha)
     return colour;
 }
 
-QBrush recessionBrush(const QPalette &palette)
+// Antialiased lines one device pixel wide take Qt's fast path; wider ones
+// go through its stroker, where separate segments with square ends (which
+// cover the joins) paint several times faster than a polyline.
+void drawCurve(QPainter &painter, const std::vector<QPointF> &points, const QColor &colour)
 {
-    return QBrush(faded(palette.color(QPalette::Text), 110), Qt::BDiagPattern);
+    if (painter.device()->devicePixelRatioF() <= 1) {
+        painter.setPen(QPen(colour, 1));
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    std::vector<QLineF> segments;
+    segments.reserve(points.size());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        segments.emplace_back(points[i - 1], points[i]);
+    painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 
 } // namespace
 
 struct HistoryChart::Frame {
+    QSize size;
     qreal lineHeight = 0;
     qreal em = 0;
     QRectF legend;
@@ -109,6 +154,15 @@ HistoryChart::HistoryChart(const maravel::MarketHistory &history, QWidget *paren
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    updateMetrics();
+    const auto &months = history.months();
+    const auto [lowest, highest] =
+        std::minmax_element(months.begin(), months.end(),
+                            [](const auto &a, const auto &b) { return a.sp500 < b.sp500; });
+    if (lowest != months.end() && lowest->sp500 > 0) {
+        m_lowestPrice = lowest->sp500;
+        m_highestPrice = highest->sp500;
+    }
 }
 
 HistoryChart::~HistoryChart() = default;
@@ -127,6 +181,7 @@ void HistoryChart::setCursorMonth(int index)
 void HistoryChart::setReading(std::optional<int> score)
 {
     m_reading = score;
+    m_background = QImage();
     update();
 }
 
@@ -142,14 +197,12 @@ QSize HistoryChart::minimumSizeHint() const
 
 HistoryChart::Frame HistoryChart::frameFor(QSize size) const
 {
-    const QFontMetricsF metrics(font());
     Frame f;
-    f.lineHeight = metrics.height();
-    f.em = metrics.horizontalAdvance(QLatin1Char('M'));
+    f.size = size;
+    f.lineHeight = m_lineHeight;
+    f.em = m_em;
     const qreal gap = f.lineHeight / 2;
-    const qreal labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-500")),
-                                      metrics.horizontalAdvance(QStringLiteral("10000")));
-    const qreal left = labelWidth + f.em;
+    const qreal left = m_labelWidth + f.em;
     const qreal right = size.width() - 1.5 * f.em;
     const qreal width = std::max<qreal>(right - left, 1);
 
@@ -164,18 +217,9 @@ HistoryChart::Frame HistoryChart::frameFor(QSize size) const
     f.bottom =
         QRectF(left, f.top.bottom() + gap + f.lineHeight, width, panels * (1 - TopPanelShare));
 
-    const auto &months = m_history.months();
-    f.columnWidth = width / std::max<qreal>(static_cast<qreal>(months.size()), 1);
-    double lowest = 1e300;
-    double highest = 0;
-    for (const auto &m : months) {
-        lowest = std::min(lowest, m.sp500);
-        highest = std::max(highest, m.sp500);
-    }
-    if (!months.empty() && lowest > 0) {
-        f.logLow = std::log10(lowest * 0.8);
-        f.logHigh = std::log10(highest * 1.25);
-    }
+    f.columnWidth = width / std::max<qreal>(static_cast<qreal>(m_history.months().size()), 1);
+    f.logLow = std::log10(m_lowestPrice * 0.8);
+    f.logHigh = std::log10(m_highestPrice * 1.25);
     return f;
 }
 
@@ -185,22 +229,67 @@ int HistoryChart::monthAt(qreal x) const
     return static_cast<int>(std::floor((x - f.top.left()) / f.columnWidth));
 }
 
-void HistoryChart::paintChart(QPainter &painter, QSize size) const
+const QStaticText &HistoryChart::staticLabel(const QString &text) const
+{
+    auto found = m_labels.find(text);
+    if (found == m_labels.end()) {
+        QStaticText label(text);
+        label.setTextFormat(Qt::PlainText);
+        label.prepare(QTransform(), font());
+        found = m_labels.insert(text, label);
+    }
+    return *found;
+}
+
+void HistoryChart::drawLabel(QPainter &painter, const QRectF &box, int flags,
+                             const QString &text) const
+{
+    const QStaticText &label = staticLabel(text);
+    const QSizeF size = label.size();
+    qreal x = box.left();
+    if (flags & Qt::AlignRight)
+        x = box.right() - size.width();
+    else if (flags & Qt::AlignHCenter)
+        x = box.center().x() - size.width() / 2;
+    const qreal y = flags & Qt::AlignVCenter ? box.center().y() - size.height() / 2 : box.top();
+    painter.drawStaticText(QPointF(x, y), label);
+}
+
+void HistoryChart::updateMetrics()
+{
+    const QFontMetricsF metrics(font());
+    m_lineHeight = metrics.height();
+    m_em = metrics.horizontalAdvance(QLatin1Char('M'));
+    m_labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-500")),
+                            metrics.horizontalAdvance(QStringLiteral("10000")));
+    m_yearWidth = metrics.horizontalAdvance(QStringLiteral("2000"));
+    m_labels.clear();
+    m_background = QImage();
+}
+
+void HistoryChart::paintBackground(QPainter &painter, const Frame &f) const
 {
     const auto &months = m_history.months();
+    const int count = static_cast<int>(months.size());
     const QPalette &pal = palette();
     const QColor text = pal.color(QPalette::WindowText);
     const QColor line = pal.color(QPalette::Text);
-    const Frame f = frameFor(size);
-    const int count = static_cast<int>(months.size());
+    const QColor base = pal.color(QPalette::Base);
+    const QColor grid = mixed(line, base, 50);
+    const QColor shade = faded(line, RecessionAlpha);
+    const QSize size = f.size;
 
     painter.save();
     painter.setFont(font());
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), pal.color(QPalette::Window));
-    painter.fillRect(f.top, pal.color(QPalette::Base));
-    painter.fillRect(f.bottom, pal.color(QPalette::Base));
+    // Each pixel is filled once: the window colour around the panels, the
+    // base colour in the lower panel and the band colours in the upper one.
+    const QRegion around =
+        QRegion(QRect(QPoint(0, 0), size)) - f.top.toAlignedRect() - f.bottom.toAlignedRect();
+    for (const QRect &r : around)
+        painter.fillRect(r, pal.color(QPalette::Window));
+    painter.fillRect(f.bottom.toAlignedRect(), base);
 
-    // Runs of months with the same band, and the recessions, as single blocks.
+    // Runs of months with the same colour, and the recessions, as single blocks.
     for (int start = 0; start < count;) {
         const QColor colour = bandColour(months[start].band);
         int end = start + 1;
@@ -208,10 +297,9 @@ void HistoryChart::paintChart(QPainter &painter, QSize size) const
             ++end;
         painter.fillRect(
             QRectF(f.left(start), f.top.top(), f.left(end) - f.left(start), f.top.height()),
-            tint(colour));
+            tint(colour, base));
         start = end;
     }
-    const QBrush recession = recessionBrush(pal);
     for (int start = 0; start < count;) {
         if (!months[start].recession) {
             ++start;
@@ -223,29 +311,25 @@ void HistoryChart::paintChart(QPainter &painter, QSize size) const
         for (const QRectF &panel : {f.top, f.bottom})
             painter.fillRect(
                 QRectF(f.left(start), panel.top(), f.left(end) - f.left(start), panel.height()),
-                recession);
+                shade);
         start = end;
     }
 
     // Value axis: the favourable range in steps of 50, the negative range in
     // steps of 100 (or 200 where the panel is short).
     const qreal labelRight = f.top.left() - f.em / 3;
-    const auto axisLabel = [&](qreal y, const QString &label) {
-        painter.setPen(text);
-        painter.drawText(QRectF(0, y - f.lineHeight / 2, labelRight, f.lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
-    };
-    const QColor grid = faded(line, 50);
+    std::vector<std::pair<qreal, QString>> axisLabels;
+    std::vector<QRectF> gridLines;
+    std::vector<QRectF> limits; // zero and the 100 ceiling
     const int negativeStep = f.valueY(-100) - f.zeroY() >= 1.2 * f.lineHeight ? 100 : 200;
     for (int value = 100; value >= NegativeFloor; value -= value > 0 ? 50 : negativeStep) {
         const qreal y = f.valueY(value);
-        painter.setPen(QPen(value == 0 || value == 100 ? line : grid, 1,
-                            value == 0 || value == 100 ? Qt::DashLine : Qt::SolidLine));
-        painter.drawLine(QPointF(f.top.left(), y), QPointF(f.top.right(), y));
-        axisLabel(y, QString::number(value));
+        (value == 0 || value == 100 ? limits : gridLines)
+            .push_back(level(f.top.left(), f.top.right(), y));
+        axisLabels.emplace_back(y, QString::number(value));
     }
     // Price axis: 1, 2 and 5 times the powers of ten, skipping crowded labels.
-    qreal lastLabelY = 1e9;
+    qreal lastLabelY = std::numeric_limits<qreal>::max();
     for (double decade = 1; decade <= 1e5; decade *= 10) {
         for (const double step : {1.0, 2.0, 5.0}) {
             const double price = decade * step;
@@ -253,26 +337,16 @@ void HistoryChart::paintChart(QPainter &painter, QSize size) const
             if (logPrice < f.logLow || logPrice > f.logHigh)
                 continue;
             const qreal y = f.priceY(price);
-            painter.setPen(QPen(grid, 1));
-            painter.drawLine(QPointF(f.bottom.left(), y), QPointF(f.bottom.right(), y));
+            gridLines.push_back(level(f.bottom.left(), f.bottom.right(), y));
             if (lastLabelY - y >= f.lineHeight) {
-                axisLabel(y, QString::number(price, 'f', 0));
+                axisLabels.emplace_back(y, QString::number(price, 'f', 0));
                 lastLabelY = y;
             }
         }
     }
 
-    painter.setPen(text);
-    const qreal titleHeight = f.lineHeight;
-    painter.drawText(QRectF(f.top.left(), f.top.top() - titleHeight, f.top.width(), titleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, MaravelTitle);
-    painter.drawText(
-        QRectF(f.bottom.left(), f.bottom.top() - titleHeight, f.bottom.width(), titleHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, MarketTitle);
-
     // Years along the time axis, at a step their labels fit.
-    const QFontMetricsF metrics(font());
-    const qreal yearWidth = metrics.horizontalAdvance(QStringLiteral("2000")) + f.em;
+    const qreal yearWidth = m_yearWidth + f.em;
     int yearStep = 1;
     for (const int step : {1, 2, 5, 10, 20}) {
         yearStep = step;
@@ -280,27 +354,88 @@ void HistoryChart::paintChart(QPainter &painter, QSize size) const
             break;
     }
     const qreal tickLength = f.lineHeight / 4;
+    std::vector<QRectF> majorTicks;
+    std::vector<QRectF> minorTicks;
+    std::vector<std::pair<qreal, QString>> yearLabels;
     for (int i = 0; i < count; ++i) {
         if (months[i].month != 1)
             continue;
         const qreal x = f.left(i);
+        const qreal y = f.bottom.bottom();
         const bool labelled = months[i].year % yearStep == 0;
-        painter.setPen(QPen(labelled ? line : grid, 1));
-        painter.drawLine(QPointF(x, f.bottom.bottom()),
-                         QPointF(x, f.bottom.bottom() + (labelled ? tickLength : tickLength / 2)));
-        if (labelled) {
-            painter.setPen(text);
-            painter.drawText(
-                QRectF(x - yearWidth / 2, f.bottom.bottom() + tickLength, yearWidth, f.lineHeight),
-                Qt::AlignHCenter | Qt::AlignTop, QString::number(months[i].year));
-        }
+        (labelled ? majorTicks : minorTicks)
+            .push_back(upright(x, y, y + (labelled ? tickLength : tickLength / 2)));
+        if (labelled)
+            yearLabels.emplace_back(x, QString::number(months[i].year));
     }
-    painter.setPen(text);
-    painter.drawText(QRectF(f.top.left(), f.bottom.bottom() + tickLength + f.lineHeight,
-                            f.top.width(), f.lineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, Credit);
 
-    // The curves.
+    fillAll(painter, gridLines, grid);
+    fillAll(painter, minorTicks, grid);
+    fillAll(painter, majorTicks, line);
+    fillAll(painter, limits, line);
+    const QColor frame = mixed(text, base, 160);
+    for (const QRectF &panel : {f.top, f.bottom})
+        fillAll(painter,
+                {level(panel.left(), panel.right(), panel.top()),
+                 level(panel.left(), panel.right(), panel.bottom()),
+                 upright(panel.left(), panel.top(), panel.bottom()),
+                 upright(panel.right(), panel.top(), panel.bottom())},
+                frame);
+
+    painter.setPen(text);
+    for (const auto &[y, label] : axisLabels)
+        drawLabel(painter, QRectF(0, y - f.lineHeight / 2, labelRight, f.lineHeight),
+                  Qt::AlignRight | Qt::AlignVCenter, label);
+    for (const auto &[x, label] : yearLabels)
+        drawLabel(
+            painter,
+            QRectF(x - yearWidth / 2, f.bottom.bottom() + tickLength, yearWidth, f.lineHeight),
+            Qt::AlignHCenter | Qt::AlignTop, label);
+    drawLabel(painter,
+              QRectF(f.top.left(), f.top.top() - f.lineHeight, f.top.width(), f.lineHeight),
+              Qt::AlignLeft | Qt::AlignVCenter, MaravelTitle);
+    drawLabel(
+        painter,
+        QRectF(f.bottom.left(), f.bottom.top() - f.lineHeight, f.bottom.width(), f.lineHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, MarketTitle);
+    drawLabel(painter,
+              QRectF(f.top.left(), f.bottom.bottom() + tickLength + f.lineHeight, f.top.width(),
+                     f.lineHeight),
+              Qt::AlignLeft | Qt::AlignVCenter, Credit);
+
+    // The legend, left to right.
+    qreal x = f.legend.left();
+    enum class Swatch { Fill, Shade, Line };
+    const QPen outline(frame, 1);
+    const auto legendItem = [&](const QString &caption, Swatch kind, const QColor &colour) {
+        const QRectF box(x, f.legend.center().y() - f.lineHeight * 0.3, f.em * 1.2,
+                         f.lineHeight * 0.6);
+        if (kind == Swatch::Line) {
+            painter.setPen(QPen(colour, 2));
+            painter.drawLine(QPointF(box.left(), box.center().y()),
+                             QPointF(box.right(), box.center().y()));
+        } else {
+            painter.fillRect(box, kind == Swatch::Fill ? colour : base);
+            if (kind == Swatch::Shade)
+                painter.fillRect(box, colour);
+            painter.setPen(outline);
+            painter.drawRect(box);
+        }
+        painter.setPen(text);
+        const qreal width = staticLabel(caption).size().width();
+        drawLabel(painter, QRectF(box.right() + f.em / 3, f.legend.top(), width + 1, f.lineHeight),
+                  Qt::AlignLeft | Qt::AlignVCenter, caption);
+        x = box.right() + f.em / 3 + width + f.em;
+    };
+    legendItem(QStringLiteral("Favorable"), Swatch::Fill, tint(FavorableColour, base));
+    legendItem(QStringLiteral("Inflationary"), Swatch::Fill, tint(InflationaryColour, base));
+    legendItem(QStringLiteral("Deflationary"), Swatch::Fill, tint(DeflationaryColour, base));
+    legendItem(QStringLiteral("U.S. recessions (NBER)"), Swatch::Shade, shade);
+    if (m_reading)
+        legendItem(QStringLiteral("Your reading (%1)").arg(*m_reading), Swatch::Line,
+                   ReadingColour);
+
+    // The curves, and the reading's line, smooth.
     painter.setRenderHint(QPainter::Antialiasing);
     std::vector<QPointF> scores;
     std::vector<QPointF> prices;
@@ -312,59 +447,42 @@ void HistoryChart::paintChart(QPainter &painter, QSize size) const
     }
     painter.save();
     painter.setClipRect(f.top);
-    painter.setPen(QPen(line, 1.5));
-    painter.drawPolyline(scores.data(), count);
+    drawCurve(painter, scores, line);
     if (m_reading) {
-        painter.setPen(QPen(ReadingColour, 2, Qt::DashLine));
+        painter.setPen(QPen(ReadingColour, 2));
         const qreal y = f.valueY(*m_reading);
         painter.drawLine(QPointF(f.top.left(), y), QPointF(f.top.right(), y));
     }
     painter.restore();
-    painter.setPen(QPen(line, 1.5));
-    painter.drawPolyline(prices.data(), count);
-
-    painter.setPen(QPen(faded(text, 160), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(f.top);
-    painter.drawRect(f.bottom);
-
-    // The cursor.
-    if (m_cursor >= 0 && m_cursor < count) {
-        const qreal x = f.centre(m_cursor);
-        painter.setPen(QPen(line, 1));
-        painter.drawLine(QPointF(x, f.top.top()), QPointF(x, f.top.bottom()));
-        painter.drawLine(QPointF(x, f.bottom.top()), QPointF(x, f.bottom.bottom()));
-        painter.setBrush(pal.color(QPalette::Base));
-        const qreal radius = f.lineHeight / 4;
-        painter.drawEllipse(scores[m_cursor], radius, radius);
-        painter.drawEllipse(prices[m_cursor], radius, radius);
-        painter.setBrush(Qt::NoBrush);
-    }
-
-    // The legend, left to right.
-    qreal x = f.legend.left();
-    const auto legendItem = [&](const QString &label, const QBrush &swatch, const QPen &outline) {
-        const QRectF box(x, f.legend.center().y() - f.lineHeight * 0.3, f.em * 1.2,
-                         f.lineHeight * 0.6);
-        painter.fillRect(box, pal.color(QPalette::Base));
-        painter.fillRect(box, swatch);
-        painter.setPen(outline);
-        painter.drawRect(box);
-        painter.setPen(text);
-        const qreal width = metrics.horizontalAdvance(label);
-        painter.drawText(QRectF(box.right() + f.em / 3, f.legend.top(), width + 1, f.lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
-        x = box.right() + f.em / 3 + width + f.em;
-    };
-    const QPen outline(faded(text, 160), 1);
-    legendItem(QStringLiteral("Favorable"), tint(FavorableColour), outline);
-    legendItem(QStringLiteral("Inflationary"), tint(InflationaryColour), outline);
-    legendItem(QStringLiteral("Deflationary"), tint(DeflationaryColour), outline);
-    legendItem(QStringLiteral("U.S. recessions (NBER)"), recession, outline);
-    if (m_reading)
-        legendItem(QStringLiteral("Your reading (%1)").arg(*m_reading), Qt::NoBrush,
-                   QPen(ReadingColour, 2, Qt::DashLine));
+    drawCurve(painter, prices, line);
     painter.restore();
+}
+
+void HistoryChart::paintCursor(QPainter &painter, const Frame &f) const
+{
+    const auto &months = m_history.months();
+    if (m_cursor < 0 || m_cursor >= static_cast<int>(months.size()))
+        return;
+    const auto &month = months[static_cast<std::size_t>(m_cursor)];
+    const qreal x = f.centre(m_cursor);
+    const QColor line = palette().color(QPalette::Text);
+    painter.save();
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPointF(x, f.top.top()), QPointF(x, f.top.bottom()));
+    painter.drawLine(QPointF(x, f.bottom.top()), QPointF(x, f.bottom.bottom()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(palette().color(QPalette::Base));
+    const qreal radius = f.lineHeight / 4;
+    painter.drawEllipse(QPointF(x, f.valueY(month.score)), radius, radius);
+    painter.drawEllipse(QPointF(x, f.priceY(month.sp500)), radius, radius);
+    painter.restore();
+}
+
+void HistoryChart::paintChart(QPainter &painter, QSize size) const
+{
+    const Frame f = frameFor(size);
+    paintBackground(painter, f);
+    paintCursor(painter, f);
 }
 
 QImage HistoryChart::picture() const
@@ -379,13 +497,47 @@ QImage HistoryChart::picture() const
 
 void HistoryChart::paintEvent(QPaintEvent *)
 {
+    const Frame f = frameFor(size());
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio ||
+        m_background.size() != size() * ratio) {
+        m_background = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_background.setDevicePixelRatio(ratio);
+        QPainter painter(&m_background);
+        paintBackground(painter, f);
+    }
     QPainter painter(this);
-    paintChart(painter, size());
+    painter.drawImage(QPointF(0, 0), m_background);
+    paintCursor(painter, f);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+void HistoryChart::resizeEvent(QResizeEvent *event)
+{
+    m_background = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void HistoryChart::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+        updateMetrics();
+        update();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        m_background = QImage();
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void HistoryChart::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
@@ -28,7 +30,7 @@ public:
     // A score drawn as a horizontal line across the top panel; none by default.
     void setReading(std::optional<int> score);
 
-    // The whole chart at the given logical size, as the screen shows it.
+    // The whole chart, cursor included, drawn afresh at the given logical size.
     void paintChart(QPainter &painter, QSize size) const;
     QImage picture() const;
 
@@ -40,6 +42,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,8 +52,25 @@ private:
     struct Frame;
     Frame frameFor(QSize size) const;
     int monthAt(qreal x) const;
+    void paintBackground(QPainter &painter, const Frame &frame) const;
+    void paintCursor(QPainter &painter, const Frame &frame) const;
+    void updateMetrics();
+    const QStaticText &staticLabel(const QString &text) const;
+    void drawLabel(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
 
     const maravel::MarketHistory &m_history;
+    double m_lowestPrice = 1;
+    double m_highestPrice = 10;
     int m_cursor = 0;
     std::optional<int> m_reading;
+    // Measures of the font, and every label laid out once: the chart is
+    // redrawn whole at every resize.
+    qreal m_lineHeight = 0;
+    qreal m_em = 0;
+    qreal m_labelWidth = 0;
+    qreal m_yearWidth = 0;
+    mutable QHash<QString, QStaticText> m_labels;
+    // Everything but the cursor, as last drawn on screen: moving the cursor
+    // repaints only this picture and the cursor over it.
+    QImage m_background;
 };
