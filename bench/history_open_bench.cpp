@@ -55,7 +55,7 @@ History *newestHistory(const QList<QWidget *> &before)
     return nullptr;
 }
 
-double openHistory(Maravel1 &frame)
+double openHistory(Maravel1 &frame, QSize *size = nullptr)
 {
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     QElapsedTimer clock;
@@ -65,6 +65,8 @@ double openHistory(Maravel1 &frame)
     FirstPaint painted(window->chart);
     painted.wait();
     const double ms = clock.nsecsElapsed() / 1e6;
+    if (size != nullptr)
+        *size = window->size();
     delete window;
     return ms;
 }
@@ -104,9 +106,9 @@ int main(int argc, char *argv[])
     frame.show();
     framePainted.wait();
 
-    const QSize size = History().size();
+    QSize size;
+    const double first = openHistory(frame, &size);
     const double emptyFirst = openEmpty(size);
-    const double first = openHistory(frame);
     std::vector<double> empty, history;
     for (int run = 0; run < runs; ++run) {
         empty.push_back(openEmpty(size));

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 namespace maravel {
@@ -25,9 +24,11 @@ const std::array<const char *, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "Ma
 std::vector<std::string> split(const std::string &line, char separator)
 {
     std::vector<std::string> fields;
-    std::stringstream stream(line);
-    for (std::string field; std::getline(stream, field, separator);)
-        fields.push_back(field);
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    if (start < line.size())
+        fields.push_back(line.substr(start));
     return fields;
 }
 

@@ -49,14 +49,12 @@ History::History(std::optional<Reading> reading)
     lblReadout->setObjectName(QStringLiteral("lblReadout"));
     lblReadout->setAccessibleName(QStringLiteral("Selected month"));
     lblReadout->setTextFormat(Qt::PlainText);
-    lblReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     lblReading = new QLabel(this);
     lblReading->setObjectName(QStringLiteral("lblReading"));
     lblReading->setAccessibleName(QStringLiteral("Your reading"));
     lblReading->setTextFormat(Qt::PlainText);
     lblReading->setWordWrap(true);
-    lblReading->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (reading) {
         lblReading->setText(readingSentence(*reading));
         lblReading->setAccessibleDescription(lblReading->text());

@@ -231,12 +231,15 @@ int HistoryChart::monthAt(qreal x) const
 
 const QStaticText &HistoryChart::staticLabel(const QString &text) const
 {
-    auto found = m_labels.find(text);
-    if (found == m_labels.end()) {
+    // Shared by every chart: each new window finds its labels laid out.
+    static QHash<QString, QStaticText> labels;
+    const QString key = m_fontKey + QLatin1Char('\n') + text;
+    auto found = labels.find(key);
+    if (found == labels.end()) {
         QStaticText label(text);
         label.setTextFormat(Qt::PlainText);
         label.prepare(QTransform(), font());
-        found = m_labels.insert(text, label);
+        found = labels.insert(key, label);
     }
     return *found;
 }
@@ -263,7 +266,7 @@ void HistoryChart::updateMetrics()
     m_labelWidth = std::max(metrics.horizontalAdvance(QStringLiteral("-500")),
                             metrics.horizontalAdvance(QStringLiteral("10000")));
     m_yearWidth = metrics.horizontalAdvance(QStringLiteral("2000"));
-    m_labels.clear();
+    m_fontKey = font().key();
     m_background = QImage();
 }
 

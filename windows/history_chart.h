@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QStaticText>
 #include <QWidget>
@@ -63,13 +62,13 @@ private:
     double m_highestPrice = 10;
     int m_cursor = 0;
     std::optional<int> m_reading;
-    // Measures of the font, and every label laid out once: the chart is
-    // redrawn whole at every resize.
+    // Measures of the font, taken once: the chart is redrawn whole at every
+    // resize.
     qreal m_lineHeight = 0;
     qreal m_em = 0;
     qreal m_labelWidth = 0;
     qreal m_yearWidth = 0;
-    mutable QHash<QString, QStaticText> m_labels;
+    QString m_fontKey;
     // Everything but the cursor, as last drawn on screen: moving the cursor
     // repaints only this picture and the cursor over it.
     QImage m_background;
