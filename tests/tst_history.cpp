@@ -78,6 +78,7 @@ private slots:
     void readoutFollowsTheKeys();
     void readoutFollowsTheMouse();
     void copiesPictureAndData();
+    void drawsTextInThePalettesColour();
     void deletesItselfWhenClosed();
 };
 
@@ -254,6 +255,34 @@ void tst_History::copiesPictureAndData()
     QCOMPARE(window->chart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(window->chart->actions(),
              QList<QAction *>({window->mnuCopyPicture, window->mnuCopyData}));
+}
+
+void tst_History::drawsTextInThePalettesColour()
+{
+    // Under a dark scheme the chart's labels, legend and credit line must
+    // follow the palette, not keep a colour of their own.
+    History *window = show(new History);
+    QPalette dark = window->palette();
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    const QColor marker(255, 0, 255); // a text colour no other part uses
+    dark.setColor(QPalette::WindowText, marker);
+    dark.setColor(QPalette::Text, Qt::white);
+    window->setPalette(dark);
+    const QImage picture = window->chart->grab().toImage();
+    const int bottomHalf = picture.height() / 2;
+    int textPixels = 0;
+    int darkPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            textPixels += c == marker;
+            darkPixels += y > bottomHalf && c.lightness() < 80;
+        }
+    }
+    QVERIFY2(textPixels > 200, qPrintable(QString::number(textPixels)));
+    // The lower panel and its surroundings take the dark base and window.
+    QVERIFY(darkPixels > picture.width() * bottomHalf / 2);
 }
 
 void tst_History::deletesItselfWhenClosed()

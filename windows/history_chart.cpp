@@ -280,6 +280,8 @@ void HistoryChart::paintBackground(QPainter &painter, const Frame &f) const
     const QColor base = pal.color(QPalette::Base);
     const QColor grid = mixed(line, base, 50);
     const QColor shade = faded(line, RecessionAlpha);
+    // The reading's colour, lightened where the base is dark.
+    const QColor reading = base.lightness() < 128 ? ReadingColour.lighter(170) : ReadingColour;
     const QSize size = f.size;
 
     painter.save();
@@ -435,8 +437,7 @@ void HistoryChart::paintBackground(QPainter &painter, const Frame &f) const
     legendItem(QStringLiteral("Deflationary"), Swatch::Fill, tint(DeflationaryColour, base));
     legendItem(QStringLiteral("U.S. recessions (NBER)"), Swatch::Shade, shade);
     if (m_reading)
-        legendItem(QStringLiteral("Your reading (%1)").arg(*m_reading), Swatch::Line,
-                   ReadingColour);
+        legendItem(QStringLiteral("Your reading (%1)").arg(*m_reading), Swatch::Line, reading);
 
     // The curves, and the reading's line, smooth.
     painter.setRenderHint(QPainter::Antialiasing);
@@ -452,7 +453,7 @@ void HistoryChart::paintBackground(QPainter &painter, const Frame &f) const
     painter.setClipRect(f.top);
     drawCurve(painter, scores, line);
     if (m_reading) {
-        painter.setPen(QPen(ReadingColour, 2));
+        painter.setPen(QPen(reading, 2));
         const qreal y = f.valueY(*m_reading);
         painter.drawLine(QPointF(f.top.left(), y), QPointF(f.top.right(), y));
     }
