@@ -96,8 +96,8 @@ void tst_MainFrame::menuHasItsCommandsInOrder()
     QStringList captions;
     for (QAction *action : m_frame->menuBar()->actions())
         captions << action->text();
-    QCOMPARE(captions,
-             QStringList({"&Starting Info", "&Maravel", "&Sample Data", "&Forecast", "&About"}));
+    QCOMPARE(captions, QStringList({"&Starting Info", "&Maravel", "&Sample Data", "&Forecast",
+                                    "&About", "&History"}));
     QCOMPARE(Maravel1().forecastAddress(), QLatin1String(publisher::WebAddress));
 }
 

@@ -3,6 +3,7 @@
 #include "assess_rates.h"
 #include "contrast.h"
 #include "form_font.h"
+#include "history.h"
 #include "info.h"
 #include "photo_background.h"
 #include "publisher.h"
@@ -141,6 +142,10 @@ void Calculation::createMenu()
     sampledata = menuBar()->addAction(QStringLiteral("Sample Data"));
     sampledata->setObjectName(QStringLiteral("sampledata"));
     connect(sampledata, &QAction::triggered, this, &Calculation::sampledata_Click);
+
+    mnuHistory = menuBar()->addAction(QStringLiteral("History"));
+    mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
+    connect(mnuHistory, &QAction::triggered, this, &Calculation::mnuHistory_Click);
 }
 
 void Calculation::createControls(QWidget *client)
@@ -246,6 +251,7 @@ void Calculation::Calculations_Click()
         const maravel::RateAssessment result = maravel::AssessRates(
             X->text().toStdString(), Y->text().toStdString(), regional::numberFormat());
         txtCalc->setText(QString::fromStdString(result.scoreText));
+        m_shown = result;
         Comments->setPlainText(QString::fromUtf8(result.commentary.data(),
                                                  static_cast<qsizetype>(result.commentary.size())));
     } catch (const maravel::EngineError &error) {
@@ -261,6 +267,7 @@ void Calculation::Reset_Click()
     Y->clear();
     txtCalc->clear();
     Comments->clear();
+    m_shown.reset();
 }
 
 void Calculation::info_Click()
@@ -271,6 +278,16 @@ void Calculation::info_Click()
 void Calculation::sampledata_Click()
 {
     (new SampleData)->show();
+}
+
+void Calculation::mnuHistory_Click()
+{
+    // The History window gets the score txtCalc shows and its band, and only
+    // while the box still holds what Calculate wrote there.
+    std::optional<History::Reading> reading;
+    if (m_shown && txtCalc->text() == QString::fromStdString(m_shown->scoreText))
+        reading = History::Reading{m_shown->score, m_shown->band};
+    (new History(reading))->show();
 }
 
 void Calculation::showError(const QString &message)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "assess_rates.h"
+
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -21,6 +25,7 @@ public:
     // Menu.
     QAction *info = nullptr;
     QAction *sampledata = nullptr;
+    QAction *mnuHistory = nullptr;
 
     // Inputs and outputs.
     QLineEdit *X = nullptr;
@@ -54,10 +59,14 @@ private slots:
     void Reset_Click();
     void info_Click();
     void sampledata_Click();
+    void mnuHistory_Click();
 
 private:
     void createMenu();
     void createControls(QWidget *client);
     void followTheme();
     void showError(const QString &message);
+
+    // The assessment whose score txtCalc shows, for the History window.
+    std::optional<maravel::RateAssessment> m_shown;
 };

@@ -3,6 +3,7 @@
 #include "calculation.h"
 #include "coastline_area.h"
 #include "forecast_loader.h"
+#include "history.h"
 #include "info.h"
 #include "publisher.h"
 #include "resource_paths.h"
@@ -45,6 +46,7 @@ Maravel1::Maravel1(QWidget *parent)
         addCommand("sampledata", QStringLiteral("&Sample Data"), &Maravel1::sampledata_Click);
     mnuBrowser = addCommand("mnuBrowser", QStringLiteral("&Forecast"), &Maravel1::mnuBrowser_Click);
     About = addCommand("About", QStringLiteral("&About"), &Maravel1::About_Click);
+    mnuHistory = addCommand("mnuHistory", QStringLiteral("&History"), &Maravel1::mnuHistory_Click);
 
     sbStatusBar = new StatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
@@ -140,6 +142,11 @@ void Maravel1::About_Click()
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Window-modal: the frame waits for it, other windows do not.
     box->open();
+}
+
+void Maravel1::mnuHistory_Click()
+{
+    (new History)->show();
 }
 
 void Maravel1::closeEvent(QCloseEvent *event)

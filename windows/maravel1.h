@@ -3,7 +3,8 @@
 // The main frame: the application's start window and its menu of everything
 // else. Index and reading windows open as independent top-level windows that
 // outlive the frame; forecast windows open inside its multiple-document area
-// and close with it. No data passes between windows.
+// and close with it. No data passes between windows, save that an index
+// window hands a new History window the score it shows.
 
 #include <QMainWindow>
 #include <QString>
@@ -31,6 +32,7 @@ public:
     QAction *sampledata = nullptr;
     QAction *mnuBrowser = nullptr;
     QAction *About = nullptr;
+    QAction *mnuHistory = nullptr;
 
     // Widgets.
     CoastlineArea *mdiArea = nullptr;
@@ -42,6 +44,7 @@ private slots:
     void sampledata_Click();
     void mnuBrowser_Click();
     void About_Click();
+    void mnuHistory_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
