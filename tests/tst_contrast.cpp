@@ -13,6 +13,7 @@
 #include "coastline_area.h"
 #include "contrast.h"
 #include "frm_browser.h"
+#include "history.h"
 #include "info.h"
 #include "maravel1.h"
 #include "photo_background.h"
@@ -162,6 +163,11 @@ const std::vector<Window> &windows()
         {"About", aboutBox},
         {"calculationError", calculationError},
         {"frmBrowser", forecastWindow},
+        {"History",
+         [] {
+             return shown(
+                 new History(History::Reading{78, maravel::EnvironmentBand::FavorableRising}));
+         }},
     };
     return list;
 }
