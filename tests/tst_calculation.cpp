@@ -29,6 +29,7 @@ private slots:
     void failureLeavesTheOutputs_data();
     void failureLeavesTheOutputs();
     void readsTheRegionalFormat();
+    void followsTheNumericCategory();
     void menuOpensFreshReadingWindows();
     void tabOrderFollowsTheForm();
 
@@ -77,6 +78,9 @@ void tst_Calculation::calculates_data()
     QTest::newRow("deflationary at zero") << "0.45"
                                           << "1.19"
                                           << " 0" << text(maravel::DeflationaryCommentary);
+    QTest::newRow("grouped thousands") << "1,000"
+                                       << "1,000.0"
+                                       << "-20" << text(maravel::InflationaryCommentary);
 }
 
 void tst_Calculation::calculates()
@@ -162,6 +166,22 @@ void tst_Calculation::readsTheRegionalFormat()
     enter("3,2", "4.75");
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
     QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+}
+
+// Run with LANG=C.UTF-8 and LC_NUMERIC=de_DE.UTF-8: a C language whose
+// numbers follow German rules.
+void tst_Calculation::followsTheNumericCategory()
+{
+    if (!qEnvironmentVariable("LC_NUMERIC").startsWith(QLatin1String("de_DE")))
+        QSKIP("needs LC_NUMERIC=de_DE.UTF-8 in the environment");
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(QLocale().language(), QLocale::C);
+
+    enter("3,2", "4,75");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    enter("1.000", "1.000,0");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-20"));
+    QVERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
 }
 
 void tst_Calculation::menuOpensFreshReadingWindows()
