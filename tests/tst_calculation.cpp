@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@ private slots:
     void failureLeavesTheOutputs_data();
     void failureLeavesTheOutputs();
     void readsTheRegionalFormat();
+    void pasteLongerThanALineEditKeeps();
     void followsTheNumericCategory();
     void menuOpensFreshReadingWindows();
     void tabOrderFollowsTheForm();
@@ -165,6 +167,22 @@ void tst_Calculation::readsTheRegionalFormat()
     // Under a decimal comma the dot groups thousands: "4.75" is refused, not read as 475.
     enter("3,2", "4.75");
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+}
+
+void tst_Calculation::pasteLongerThanALineEditKeeps()
+{
+    // Past a line edit's usual 32,767 characters; cut there, the bill would
+    // read as 0 and score -461.
+    const QString bill = QString(1 << 20, QLatin1Char('0')) + QStringLiteral("3.2");
+    const QString note = QStringLiteral("4.75") + QString(40000, QLatin1Char(' '));
+    for (auto [box, text] : {std::pair{m_window->X, bill}, std::pair{m_window->Y, note}}) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), text.size());
+    }
+    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
     QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
 }
 
