@@ -4,7 +4,10 @@
 // form must give the same outcome.
 //
 // Input: one byte choosing the form, four bytes placing the split between the
-// bill and the note, then the two texts.
+// bill and the note, then the two texts. The inputs in assess_rates_fuzz_seeds/
+// hold texts that mutation seldom builds: hundreds of digits that overflow or
+// underflow a double, rates that nearly cancel, a tie rounding out of range.
+// Pass that folder after the corpus folder to start from them.
 
 #include "assess_rates.h"
 
