@@ -32,8 +32,19 @@ bool isWhiteSpace(std::string_view text)
     return std::ranges::find(WhiteSpace, text) != std::end(WhiteSpace);
 }
 
+bool isAsciiWhiteSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Most texts start and end with a digit: one byte settles it, and only a
+// byte beyond ASCII needs the table.
 std::size_t whiteSpaceAtFront(std::string_view text)
 {
+    if (text.empty())
+        return 0;
+    if (const auto c = static_cast<unsigned char>(text.front()); c < 0x80)
+        return isAsciiWhiteSpace(c) ? 1 : 0;
     for (std::string_view space : WhiteSpace)
         if (text.starts_with(space))
             return space.size();
@@ -42,6 +53,10 @@ std::size_t whiteSpaceAtFront(std::string_view text)
 
 std::size_t whiteSpaceAtBack(std::string_view text)
 {
+    if (text.empty())
+        return 0;
+    if (const auto c = static_cast<unsigned char>(text.back()); c < 0x80)
+        return isAsciiWhiteSpace(c) ? 1 : 0;
     for (std::string_view space : WhiteSpace)
         if (text.ends_with(space))
             return space.size();
@@ -85,12 +100,6 @@ public:
                 m_separators[m_count++] = space;
     }
 
-    bool startsWithOne(std::string_view text) const
-    {
-        return std::any_of(m_separators.begin(), m_separators.begin() + m_count,
-                           [&](std::string_view s) { return text.starts_with(s); });
-    }
-
     bool consumeOne(std::string_view &text) const
     {
         for (std::size_t i = 0; i < m_count; ++i)
@@ -131,8 +140,10 @@ DecimalText parseDecimalText(std::string_view text, const NumberFormat &format)
     std::size_t run = countDigits(text);
     result.integerDigits.assign(text.substr(0, run));
     text.remove_prefix(run);
-    const GroupSeparators groups(format);
-    if (run >= 1 && run <= 3 && groups.startsWithOne(text)) {
+    const bool decimalNext =
+        !format.decimalSeparator.empty() && text.starts_with(format.decimalSeparator);
+    if (run >= 1 && run <= 3 && !text.empty() && !decimalNext) {
+        const GroupSeparators groups(format);
         while (groups.consumeOne(text)) {
             run = countDigits(text);
             if (run != 3)
