@@ -19,7 +19,7 @@ constexpr double Scale = 100.0;
 
 bool isBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
+    return trimWhiteSpace(text).empty();
 }
 
 // Reads one rate, naming it in the error so the user knows which box to fix.
@@ -57,11 +57,6 @@ std::string scoreTextOf(std::int16_t score)
 }
 
 } // namespace
-
-RateAssessment AssessRates(std::string_view billText, std::string_view noteText)
-{
-    return AssessRates(billText, noteText, NumberFormat::current());
-}
 
 RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
                            const NumberFormat &format)

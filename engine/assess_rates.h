@@ -24,7 +24,7 @@ struct RateAssessment {
     std::string_view commentary;
 };
 
-RateAssessment AssessRates(std::string_view billText, std::string_view noteText);
+// The format is the user's regional one, which only the caller knows.
 RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
                            const NumberFormat &format);
 

@@ -2,8 +2,10 @@
 
 #include "engine_error.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <clocale>
+#include <iterator>
 #include <system_error>
 
 namespace maravel {
@@ -14,9 +16,51 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-bool isSpace(char c)
+
+// Every character Unicode counts as white space, in UTF-8.
+constexpr std::string_view WhiteSpace[] = {
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00a0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000",
+};
+
+// The spaces that group digits wherever the region groups them with a space.
+constexpr std::string_view SpaceGroupSeparators[] = {" ", "\u00a0", "\u202f"};
+
+bool isWhiteSpace(std::string_view text)
 {
-    return c == ' ' || c == '\t';
+    return std::ranges::find(WhiteSpace, text) != std::end(WhiteSpace);
+}
+
+bool isAsciiWhiteSpace(unsigned char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Most texts start and end with a digit: one byte settles it, and only a
+// byte beyond ASCII needs the table.
+std::size_t whiteSpaceAtFront(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (const auto c = static_cast<unsigned char>(text.front()); c < 0x80)
+        return isAsciiWhiteSpace(c) ? 1 : 0;
+    for (std::string_view space : WhiteSpace)
+        if (text.starts_with(space))
+            return space.size();
+    return 0;
+}
+
+std::size_t whiteSpaceAtBack(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (const auto c = static_cast<unsigned char>(text.back()); c < 0x80)
+        return isAsciiWhiteSpace(c) ? 1 : 0;
+    for (std::string_view space : WhiteSpace)
+        if (text.ends_with(space))
+            return space.size();
+    return 0;
 }
 
 [[noreturn]] void notANumber()
@@ -40,26 +84,49 @@ std::size_t countDigits(std::string_view text)
     return n;
 }
 
+// The texts that may stand between two groups of digits under a format.
+class GroupSeparators {
+public:
+    explicit GroupSeparators(const NumberFormat &format)
+    {
+        const std::string_view own = format.groupSeparator;
+        if (own.empty() || own == format.decimalSeparator)
+            return;
+        m_separators[m_count++] = own;
+        if (!isWhiteSpace(own))
+            return;
+        for (std::string_view space : SpaceGroupSeparators)
+            if (space != own && space != format.decimalSeparator)
+                m_separators[m_count++] = space;
+    }
+
+    bool consumeOne(std::string_view &text) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            if (consume(text, m_separators[i]))
+                return true;
+        return false;
+    }
+
+private:
+    std::array<std::string_view, 1 + std::size(SpaceGroupSeparators)> m_separators{};
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
-NumberFormat NumberFormat::current()
+std::string_view trimWhiteSpace(std::string_view text)
 {
-    NumberFormat format;
-    const std::lconv *conv = std::localeconv();
-    if (conv != nullptr) {
-        if (conv->decimal_point != nullptr && *conv->decimal_point != '\0')
-            format.decimalSeparator = conv->decimal_point;
-        format.groupSeparator = conv->thousands_sep != nullptr ? conv->thousands_sep : "";
-    }
-    return format;
+    while (const std::size_t n = whiteSpaceAtFront(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = whiteSpaceAtBack(text))
+        text.remove_suffix(n);
+    return text;
 }
 
 DecimalText parseDecimalText(std::string_view text, const NumberFormat &format)
 {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
+    text = trimWhiteSpace(text);
 
     DecimalText result;
     if (consume(text, "-"))
@@ -73,10 +140,11 @@ DecimalText parseDecimalText(std::string_view text, const NumberFormat &format)
     std::size_t run = countDigits(text);
     result.integerDigits.assign(text.substr(0, run));
     text.remove_prefix(run);
-    if (run >= 1 && run <= 3 && !format.groupSeparator.empty() &&
-        text.starts_with(format.groupSeparator) &&
-        !(format.groupSeparator == format.decimalSeparator)) {
-        while (consume(text, format.groupSeparator)) {
+    const bool decimalNext =
+        !format.decimalSeparator.empty() && text.starts_with(format.decimalSeparator);
+    if (run >= 1 && run <= 3 && !text.empty() && !decimalNext) {
+        const GroupSeparators groups(format);
+        while (groups.consumeOne(text)) {
             run = countDigits(text);
             if (run != 3)
                 notANumber();

@@ -84,6 +84,11 @@ TEST(assess_rates_test, reads_the_regional_format)
     const NumberFormat german{",", "."};
     EXPECT_EQ(AssessRates("3,2", "4,75", german).scoreText, " 78");
     EXPECT_EQ(AssessRates(" 3,2 ", "+4,750", german).scoreText, " 78");
+    // Copied from a spreadsheet with its line end, or typed with any space.
+    EXPECT_EQ(AssessRates("3.2\n", "\t4.75\r\n", Us).scoreText, " 78");
+    const NumberFormat french{",", "\u202f"};
+    EXPECT_EQ(AssessRates("\u00a03,2\u202f", "4,75\n", french).scoreText, " 78");
+    EXPECT_EQ(AssessRates("1 000", "1\u00a0000,0", french).scoreText, "-20");
 }
 
 TEST(assess_rates_test, fails_with_a_kind_and_a_plain_message)
@@ -97,6 +102,9 @@ TEST(assess_rates_test, fails_with_a_kind_and_a_plain_message)
     const std::string hugeBill(400, '9');
     const Failure failures[] = {
         {"", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty."},
+        {"\r\n", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty."},
+        {"3.2", "\u00a0\t", ErrorKind::TypeMismatch, "The 10-year Treasury rate is empty."},
+        {"3.2", "4.\n75", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
         {"3.2", "abc", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
         {"3.2%", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is not a number."},
         {"3.2", "4.75%", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},

@@ -135,6 +135,54 @@ TEST(fixed_point_test, follows_the_regional_separators)
     EXPECT_EQ(kindOf([] { FixedPoint4::fromText("4,75", Us); }), ErrorKind::TypeMismatch);
 }
 
+TEST(fixed_point_test, accepts_white_space_around_the_number)
+{
+    // As copied from a spreadsheet cell, a web page or a word processor.
+    for (const char *text : {"3.2\n", "3.2\r\n", "\t3.2\t", " \u00a03.2\u202f", "\u30003.2\u2009",
+                             "\v\f3.2\u0085\u2028", "\n+3.2\n"}) {
+        EXPECT_EQ(FixedPoint4::fromText(text, Us).raw(), 32000) << '"' << text << '"';
+        EXPECT_DOUBLE_EQ(maravel::parseDouble(text, Us), 3.2) << '"' << text << '"';
+    }
+    EXPECT_EQ(FixedPoint4::fromText("\n3,2\u00a0", French).raw(), 32000);
+    // White space never stands inside the number, and a zero-width space is
+    // no white space.
+    for (const char *text : {"3 .2", "3.\n2", "3\u00a0.2", "-\n3.2", "3\t2", "1\u00a0234", "1 234",
+                             "3.2\u200b", "\ufeff3.2", "\u00a0", "\r\n"}) {
+        EXPECT_EQ(kindOf([&] { FixedPoint4::fromText(text, Us); }), ErrorKind::TypeMismatch)
+            << '"' << text << '"';
+        EXPECT_EQ(kindOf([&] { maravel::parseDouble(text, Us); }), ErrorKind::TypeMismatch)
+            << '"' << text << '"';
+    }
+}
+
+TEST(fixed_point_test, any_space_groups_digits_where_the_region_groups_with_a_space)
+{
+    const NumberFormat noBreak{",", "\u00a0"};
+    const NumberFormat plain{",", " "};
+    struct Case {
+        const char *text;
+        std::int64_t raw;
+    };
+    const Case cases[] = {
+        {"1\u202f234,5", 12345000},   {"1\u00a0234,5", 12345000},        {"1 234,5", 12345000},
+        {"12 345 678", 123456780000}, {"\u00a0-1 234\u00a0", -12340000}, {"1234,5", 12345000},
+    };
+    for (const NumberFormat &format : {French, noBreak, plain}) {
+        for (const Case &c : cases)
+            EXPECT_EQ(FixedPoint4::fromText(c.text, format).raw(), c.raw)
+                << '"' << c.text << "\" under \"" << format.groupSeparator << '"';
+        // Groups of exactly three, one space between them.
+        for (const char *text : {"12 34", "1 2345", "1  234", "1 23,5", "1 234 56", "1 ,5",
+                                 "1,234 5", "1.234,5", "1\u2009234"}) {
+            EXPECT_EQ(kindOf([&] { FixedPoint4::fromText(text, format); }), ErrorKind::TypeMismatch)
+                << '"' << text << "\" under \"" << format.groupSeparator << '"';
+        }
+    }
+    EXPECT_DOUBLE_EQ(maravel::parseDouble("1 234,5", French), 1234.5);
+    // A region that groups with a dot keeps the spaces out.
+    EXPECT_EQ(kindOf([] { FixedPoint4::fromText("1 234,5", German); }), ErrorKind::TypeMismatch);
+}
+
 TEST(fixed_point_test, parses_doubles_to_nearest)
 {
     EXPECT_DOUBLE_EQ(maravel::parseDouble("4.29", Us), 4.29);

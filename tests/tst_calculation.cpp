@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -29,6 +30,8 @@ private slots:
     void failureLeavesTheOutputs_data();
     void failureLeavesTheOutputs();
     void readsTheRegionalFormat();
+    void pasteLongerThanALineEditKeeps();
+    void followsTheNumericCategory();
     void menuOpensFreshReadingWindows();
     void tabOrderFollowsTheForm();
 
@@ -77,6 +80,9 @@ void tst_Calculation::calculates_data()
     QTest::newRow("deflationary at zero") << "0.45"
                                           << "1.19"
                                           << " 0" << text(maravel::DeflationaryCommentary);
+    QTest::newRow("grouped thousands") << "1,000"
+                                       << "1,000.0"
+                                       << "-20" << text(maravel::InflationaryCommentary);
 }
 
 void tst_Calculation::calculates()
@@ -162,6 +168,38 @@ void tst_Calculation::readsTheRegionalFormat()
     enter("3,2", "4.75");
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
     QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+}
+
+void tst_Calculation::pasteLongerThanALineEditKeeps()
+{
+    // Past a line edit's usual 32,767 characters; cut there, the bill would
+    // read as 0 and score -461.
+    const QString bill = QString(1 << 20, QLatin1Char('0')) + QStringLiteral("3.2");
+    const QString note = QStringLiteral("4.75") + QString(40000, QLatin1Char(' '));
+    for (auto [box, text] : {std::pair{m_window->X, bill}, std::pair{m_window->Y, note}}) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), text.size());
+    }
+    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+}
+
+// Run with LANG=C.UTF-8 and LC_NUMERIC=de_DE.UTF-8: a C language whose
+// numbers follow German rules.
+void tst_Calculation::followsTheNumericCategory()
+{
+    if (!qEnvironmentVariable("LC_NUMERIC").startsWith(QLatin1String("de_DE")))
+        QSKIP("needs LC_NUMERIC=de_DE.UTF-8 in the environment");
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(QLocale().language(), QLocale::C);
+
+    enter("3,2", "4,75");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    enter("1.000", "1.000,0");
+    QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-20"));
+    QVERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
 }
 
 void tst_Calculation::menuOpensFreshReadingWindows()

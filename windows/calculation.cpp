@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 const QColor LabelBackground(192, 192, 255);
@@ -157,6 +159,10 @@ void Calculation::createControls(QWidget *client)
     X->setAccessibleName(QStringLiteral("90-day T-bill rate"));
     Y = makeTextBox(client, "Y", {1800, 960, 852, 288}, text);
     Y->setAccessibleName(QStringLiteral("10-year Treasury rate"));
+    // A long paste must reach the engine whole: a box that cut it would turn
+    // "000...3.2" into a rate of 0 and show a plausible, wrong value.
+    for (QLineEdit *rate : {X, Y})
+        rate->setMaxLength(std::numeric_limits<int>::max());
     Calculations =
         makeButton(client, "Calculations", QStringLiteral("Calculate"), {3120, 1320, 972, 372});
     txtCalc = makeTextBox(client, "txtCalc", {1800, 1320, 852, 288}, text);

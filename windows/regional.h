@@ -19,9 +19,12 @@ inline QLocale locale()
                                            : locale;
 }
 
+// The one source of the separators the engine reads rates with. Qt takes
+// them from LC_NUMERIC even when the language is C, and its C locale writes
+// numbers the American way, so no substitution is needed here.
 inline maravel::NumberFormat numberFormat()
 {
-    const QLocale l = locale();
+    const QLocale l;
     return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
 }
 
