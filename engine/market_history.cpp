@@ -25,13 +25,7 @@ int monthNumber(const std::string &yearMonth)
 std::vector<std::pair<int, int>> readRecessions(std::istream &csv)
 {
     std::vector<std::pair<int, int>> recessions;
-    std::string line;
-    std::getline(csv, line); // column names
-    while (std::getline(csv, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
+    for (const std::string &line : csvRows(csv)) {
         const auto comma = line.find(',');
         if (comma == std::string::npos)
             throw std::runtime_error("expected peak,trough: " + line);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace maravel {
 namespace {
@@ -74,16 +75,24 @@ std::string rate(const std::string &text)
 
 } // namespace
 
+std::vector<std::string> csvRows(std::istream &csv)
+{
+    std::vector<std::string> rows;
+    std::string line;
+    std::getline(csv, line); // column names
+    while (std::getline(csv, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
 std::vector<MonthlyFigures> readMonthlyFigures(std::istream &monthlyCsv)
 {
     std::vector<MonthlyFigures> months;
-    std::string line;
-    std::getline(monthlyCsv, line); // column names
-    while (std::getline(monthlyCsv, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
+    for (const std::string &line : csvRows(monthlyCsv)) {
         const auto fields = split(line, ',');
         if (fields.size() != 4)
             throw std::runtime_error("expected four fields: " + line);

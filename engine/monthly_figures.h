@@ -17,6 +17,10 @@ struct MonthlyFigures {
     std::string note;
 };
 
+// The data lines of a CSV file: its header line, line ends (LF or CR LF) and
+// empty lines left out.
+std::vector<std::string> csvRows(std::istream &csv);
+
 // Reads the monthly CSV (date,sp500,tbill,note10 with a header line). Three
 // months are replaced by the figures the table has always published for them.
 // Throws std::runtime_error on a malformed line.
