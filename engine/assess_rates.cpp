@@ -66,7 +66,11 @@ RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
     const FixedPoint4 bill = readRate("The 90-day T-bill rate", billText, [&] {
         return FixedPoint4::fromDouble(parseDouble(billText, format));
     });
+    return AssessRates(bill, note);
+}
 
+RateAssessment AssessRates(FixedPoint4 bill, FixedPoint4 note)
+{
     FixedPoint4 spread;
     FixedPoint4 sum;
     try {
@@ -84,6 +88,8 @@ RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
     const double raw = spread.toDouble() / mean;
 
     RateAssessment result;
+    result.bill = bill;
+    result.note = note;
     try {
         result.ratio = FixedPoint4::fromDouble(raw);
     } catch (const EngineError &) {

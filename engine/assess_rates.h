@@ -17,6 +17,8 @@ namespace maravel {
 enum class EnvironmentBand { Inflationary, Deflationary, FavorableRising, FavorableFalling };
 
 struct RateAssessment {
+    FixedPoint4 bill; // the two rates as read
+    FixedPoint4 note;
     FixedPoint4 ratio;
     EnvironmentBand band = EnvironmentBand::Inflationary;
     std::int16_t score = 0;
@@ -27,6 +29,8 @@ struct RateAssessment {
 // The format is the user's regional one, which only the caller knows.
 RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
                            const NumberFormat &format);
+// The same for rates already read, as a data file gives them.
+RateAssessment AssessRates(FixedPoint4 bill, FixedPoint4 note);
 
 extern const std::string_view InflationaryCommentary;
 extern const std::string_view DeflationaryCommentary;

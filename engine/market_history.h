@@ -1,60 +1,55 @@
 #pragma once
 
-// Every month of the extended monthly series with its Maravel value and band,
-// and whether the U.S. economy was in recession. Pure data, for the History
-// window and its tests.
+// The record the History window shows: every month of the monthly series
+// with its assessment, and the recessions that fall on them. A value: read
+// once, then handed by const reference to whatever shows it.
 
-#include "assess_rates.h"
-#include "monthly_figures.h"
+#include "month_record.h"
 
+#include <chrono>
 #include <cstddef>
 #include <istream>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace maravel {
 
-struct HistoryMonth {
-    int year = 0;
-    int month = 0; // 1 to 12
-    MonthlyFigures figures;
-    double sp500 = 0; // the printed close, for plotting
-    int score = 0;
-    std::string scoreText; // as the index window shows it: " 78", "-23"
-    EnvironmentBand band = EnvironmentBand::Inflationary;
-    bool recession = false;
-};
-
-// "favorable", "inflationary" or "deflationary": both favourable bands read
+// The three kinds of commentary a reading gets: both favourable bands read
 // the same to the user.
-std::string_view bandName(EnvironmentBand band);
-bool isFavorable(EnvironmentBand band);
+enum class ReadingGroup { Favorable, Inflationary, Deflationary };
+
+ReadingGroup groupOf(EnvironmentBand band);
+std::string_view groupName(ReadingGroup group); // "favorable", ...
+
+// Whether a month reads like the given reading: in the reading's group, and
+// at least as far out as the reading on that group's side. A favourable
+// reading counts months at or above it; an inflationary or deflationary one
+// counts months at or below it.
+bool readsLike(const RateAssessment &month, int score, EnvironmentBand band);
 
 class MarketHistory {
 public:
-    // monthlyCsv as readMonthlyFigures takes it; recessionsCsv has the header
-    // "peak,trough" and a line per cycle, months as YYYY-MM. A month is in
-    // recession from the month after a peak through the trough.
-    MarketHistory(std::istream &monthlyCsv, std::istream &recessionsCsv);
+    // The months must follow one another without a gap.
+    MarketHistory(std::vector<MonthRecord> months, std::vector<Recession> recessions);
+    static MarketHistory read(std::istream &monthlyCsv, std::istream &recessionsCsv);
 
-    const std::vector<HistoryMonth> &months() const { return m_months; }
+    const std::vector<MonthRecord> &months() const { return m_months; }
+    const std::vector<Recession> &recessions() const { return m_recessions; }
+    std::optional<std::size_t> indexOf(std::chrono::year_month month) const;
 
-    // How often the curve read at least as far as score from zero, on its
-    // side: at or above a score from zero up, at or below a negative one.
+    // The months of a reading's group, those that read like it and the
+    // latest of them.
     struct Standing {
+        int groupMonths = 0;
         int count = 0;
         std::optional<std::size_t> mostRecent; // index into months()
     };
-    Standing standingOf(int score) const;
-
-    // A header line and a line per month: the table's five fields and the
-    // band, separated by tabs, each line ended by '\n'.
-    std::string tabSeparated() const;
+    Standing standingOf(int score, EnvironmentBand band) const;
 
 private:
-    std::vector<HistoryMonth> m_months;
+    std::vector<MonthRecord> m_months;
+    std::vector<Recession> m_recessions;
 };
 
 } // namespace maravel

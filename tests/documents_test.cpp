@@ -3,6 +3,7 @@
 // sections, its length and its Windows text form.
 
 #include "assess_rates.h"
+#include "month_record.h"
 #include "publisher.h"
 #include "sample_table.h"
 
@@ -57,10 +58,12 @@ std::vector<std::string> fields(const std::string &line)
 
 TEST(sample_data_test, asset_is_what_the_generator_makes)
 {
-    std::ifstream csv(std::string(SOURCE_DIR) + "/tools/data/monthly.csv");
+    std::ifstream csv(std::string(SOURCE_DIR) + "/assets/data/monthly-1970-latest.csv");
     ASSERT_TRUE(csv);
-    EXPECT_TRUE(makeSampleTable(csv) == readFile("assets/sample_data.txt"))
-        << "run tools/make_sample_data tools/data/monthly.csv assets/sample_data.txt";
+    EXPECT_TRUE(maravel::sampleTable(maravel::readMonthRecords(csv)) ==
+                readFile("assets/sample_data.txt"))
+        << "run tools/make_sample_data assets/data/monthly-1970-latest.csv "
+           "assets/sample_data.txt";
 }
 
 TEST(sample_data_test, has_the_published_form)
