@@ -21,7 +21,7 @@ namespace {
 void paintChart(benchmark::State &state, qreal ratio)
 {
     const QSize size(1920, 1080);
-    HistoryChart chart(marketHistory());
+    HistoryChart chart(builtInHistory());
     chart.resize(size);
     chart.setReading(78);
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +68,7 @@ BENCHMARK(BM_HistoryRepaint1080pAtScale2)
 void BM_HistoryCursorMove1080p(benchmark::State &state)
 {
     const QSize size(1920, 1080);
-    HistoryChart chart(marketHistory());
+    HistoryChart chart(builtInHistory());
     chart.resize(size);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     chart.render(&image);

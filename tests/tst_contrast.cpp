@@ -14,6 +14,7 @@
 #include "contrast.h"
 #include "frm_browser.h"
 #include "history.h"
+#include "history_data.h"
 #include "info.h"
 #include "maravel1.h"
 #include "photo_background.h"
@@ -166,7 +167,8 @@ const std::vector<Window> &windows()
         {"History",
          [] {
              return shown(
-                 new History(History::Reading{78, maravel::EnvironmentBand::FavorableRising}));
+                 new History(builtInHistory(),
+                             History::Reading{78, maravel::EnvironmentBand::FavorableRising}));
          }},
     };
     return list;

@@ -1,11 +1,14 @@
 // The History window: opened from both menus as fresh, independent windows;
-// the readout follows the keys and the mouse; the user's reading is placed in
-// the record; copying gives the picture or the months as text.
+// the readout follows the keys and the mouse; the user's reading is compared
+// with the months of its own group; copying gives the picture or the months
+// as text; numbers follow the user's region; the layout fits small screens
+// and keeps its labels apart.
 
 #include "calculation.h"
 #include "history.h"
 #include "history_chart.h"
 #include "history_data.h"
+#include "history_layout.h"
 #include "maravel1.h"
 #include "market_history.h"
 #include "top_level_windows.h"
@@ -15,12 +18,20 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
+
+using maravel::EnvironmentBand;
+
+const maravel::MarketHistory &record()
+{
+    return builtInHistory();
+}
 
 QList<History *> openHistories()
 {
@@ -32,26 +43,37 @@ QList<History *> openHistories()
     return windows;
 }
 
-QStringList captions(QMenuBar *bar)
+QStringList captions(const QList<QAction *> &actions)
 {
     QStringList result;
-    for (const QAction *action : bar->actions())
+    for (const QAction *action : actions)
         result << action->text();
     return result;
 }
 
-// The readout built independently from the data, field by field.
+int lastMonth()
+{
+    return static_cast<int>(record().months().size()) - 1;
+}
+
+// The readout in the C region, built independently from the record.
 QString expectedReadout(int index)
 {
     static const char *names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto &m = marketHistory().months().at(static_cast<std::size_t>(index));
+    const auto &m = record().months().at(static_cast<std::size_t>(index));
+    const char *group = m.band() == EnvironmentBand::Inflationary   ? "inflationary"
+                        : m.band() == EnvironmentBand::Deflationary ? "deflationary"
+                                                                    : "favorable";
     return QStringLiteral("%1 %2 \u00b7 T-bill %3 \u00b7 10-year %4 \u00b7 Maravel %5, %6 \u00b7 "
-                          "S&P 500 %7")
-        .arg(QLatin1String(names[m.month - 1]), QString::number(m.year),
-             QString::fromStdString(m.figures.bill), QString::fromStdString(m.figures.note),
-             QString::number(m.score), QString::fromUtf8(maravel::bandName(m.band).data()),
-             QString::fromStdString(m.figures.sp500));
+                          "S&P 500 %7%8")
+        .arg(QLatin1String(names[unsigned(m.date.month()) - 1]),
+             QString::number(int(m.date.year())),
+             QString::number(m.assessment.bill.raw() / 10000.0, 'f', 3),
+             QString::number(m.assessment.note.raw() / 10000.0, 'f', 3), QString::number(m.score()),
+             QLatin1String(group),
+             QLocale(QLocale::English, QLocale::UnitedStates).toString(m.sp500 / 100.0, 'f', 2),
+             m.recession ? QStringLiteral(" \u00b7 recession") : QString());
 }
 
 History *show(History *window)
@@ -60,6 +82,42 @@ History *show(History *window)
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");
     return window;
+}
+
+History *showWithReading(int score, EnvironmentBand band)
+{
+    return show(new History(record(), History::Reading{score, band}));
+}
+
+// Every text and swatch of the chart, which must not overlap one another
+// nor leave the chart.
+QList<QRectF> placedBoxes(const HistoryLayout &l)
+{
+    QList<QRectF> boxes;
+    for (const auto *labels : {&l.valueLabels, &l.priceLabels, &l.yearLabels, &l.credit}) {
+        for (const ChartLabel &label : *labels)
+            boxes << label.box;
+    }
+    boxes << l.valueTitle.box << l.priceTitle.box;
+    for (const LegendEntry &entry : l.legend)
+        boxes << entry.swatch << entry.caption.box;
+    return boxes;
+}
+
+QString overlapsIn(const HistoryLayout &l)
+{
+    const QList<QRectF> boxes = placedBoxes(l);
+    const QRectF whole(QPointF(0, 0), l.size);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        if (!whole.contains(boxes[i]))
+            return QStringLiteral("box %1 leaves the chart").arg(i);
+        for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].intersected(boxes[j]).width() > 0.01 &&
+                boxes[i].intersected(boxes[j]).height() > 0.01)
+                return QStringLiteral("boxes %1 and %2 overlap").arg(i).arg(j);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -73,12 +131,17 @@ private slots:
     void bothMenusOpenFreshWindows();
     void indexWindowPassesItsScore_data();
     void indexWindowPassesItsScore();
-    void readingSentence_data();
-    void readingSentence();
+    void readingIsComparedWithItsGroup_data();
+    void readingIsComparedWithItsGroup();
     void readoutFollowsTheKeys();
     void readoutFollowsTheMouse();
     void copiesPictureAndData();
+    void numbersFollowTheRegion();
     void drawsTextInThePalettesColour();
+    void layoutKeepsLabelsApart_data();
+    void layoutKeepsLabelsApart();
+    void bandsCoverThePlot();
+    void opensWithinTheScreen();
     void deletesItselfWhenClosed();
 };
 
@@ -88,8 +151,9 @@ void tst_History::bothMenusOpenFreshWindows()
     frame->show();
     auto *index = new Calculation;
     index->show();
-    QCOMPARE(captions(frame->menuBar()).mid(4), QStringList({"&About", "&History"}));
-    QCOMPARE(captions(index->menuBar()), QStringList({"Starting Info", "Sample Data", "History"}));
+    QCOMPARE(captions(frame->menuBar()->actions()).mid(4), QStringList({"&About", "&History"}));
+    QCOMPARE(captions(index->menuBar()->actions()),
+             QStringList({"Starting Info", "Sample Data", "History"}));
 
     frame->mnuHistory->trigger();
     frame->mnuHistory->trigger();
@@ -103,11 +167,15 @@ void tst_History::bothMenusOpenFreshWindows()
         QVERIFY(!window->isModal());
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!window->windowIcon().isNull());
-        QVERIFY(window->width() >= 800 && window->height() >= 500);
         QCOMPARE(window->chart->accessibleName(), QStringLiteral("Maravel history chart"));
         QCOMPARE(window->lblReadout->accessibleName(), QStringLiteral("Selected month"));
         QVERIFY(window->lblReading->isHidden());
-        QVERIFY(window->lblReading->text().isEmpty());
+        // Copying is on the menu bar, where the keyboard and a screen reader find it.
+        QCOMPARE(captions(window->menuBar->actions()), QStringList({"&Edit"}));
+        QCOMPARE(window->mnuEdit->actions(),
+                 QList<QAction *>({window->mnuCopyPicture, window->mnuCopyData}));
+        QCOMPARE(window->mnuCopyPicture->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(window->mnuCopyData->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     }
     // The windows outlive the windows that opened them.
     delete frame;
@@ -123,8 +191,9 @@ void tst_History::indexWindowPassesItsScore_data()
     QTest::addColumn<QString>("sentence");
     QTest::newRow("favourable") << "3.2"
                                 << "4.75" << QString()
-                                << "Your reading: 78, favorable. Of the 679 months since January "
-                                   "1970, 65 read 78 or higher; the most recent was July 2022.";
+                                << "Your reading: 78, favorable. Of the 382 favorable months since "
+                                   "January 1970, 65 read 78 or higher; the most recent was July "
+                                   "2022.";
     QTest::newRow("nothing calculated") << QString() << QString() << QString() << QString();
     QTest::newRow("edited by hand") << "3.2"
                                     << "4.75"
@@ -156,40 +225,60 @@ void tst_History::indexWindowPassesItsScore()
     QCOMPARE(window->lblReading->accessibleName(), QStringLiteral("Your reading"));
 }
 
-void tst_History::readingSentence_data()
+void tst_History::readingIsComparedWithItsGroup_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("sentence");
-    const QString since = QStringLiteral("Of the 679 months since January 1970, ");
-    // Counts and months found independently from the data (awk over the copied text).
-    QTest::newRow("zero") << 0 << int(maravel::EnvironmentBand::FavorableRising)
-                          << "Your reading: 0, favorable. " + since +
-                                 "384 read 0 or higher; the most recent was July 2026.";
-    QTest::newRow("negative") << -49 << int(maravel::EnvironmentBand::Inflationary)
-                              << "Your reading: -49, inflationary. " + since +
-                                     "196 read -49 or lower; the most recent was October 2024.";
-    QTest::newRow("once") << 100 << int(maravel::EnvironmentBand::FavorableFalling)
-                          << "Your reading: 100, favorable. " + since +
+    const auto since = [](int months, const char *group) {
+        return QStringLiteral("Of the %1 %2 months since January 1970, ")
+            .arg(months)
+            .arg(QLatin1String(group));
+    };
+    // Counted independently from the scored months (awk over a dump).
+    QTest::newRow("favorable") << 78 << int(EnvironmentBand::FavorableRising)
+                               << "Your reading: 78, favorable. " + since(382, "favorable") +
+                                      "65 read 78 or higher; the most recent was July 2022.";
+    QTest::newRow("favorable 0") << 0 << int(EnvironmentBand::FavorableRising)
+                                 << "Your reading: 0, favorable. " + since(382, "favorable") +
+                                        "382 read 0 or higher; the most recent was July 2026.";
+    QTest::newRow("once") << 100 << int(EnvironmentBand::FavorableFalling)
+                          << "Your reading: 100, favorable. " + since(382, "favorable") +
                                  "only April 1977 read 100 or higher.";
-    QTest::newRow("never") << -460 << int(maravel::EnvironmentBand::Deflationary)
-                           << "Your reading: -460, deflationary. " + since +
+    QTest::newRow("inflationary") << -23 << int(EnvironmentBand::Inflationary)
+                                  << "Your reading: -23, inflationary. " +
+                                         since(133, "inflationary") +
+                                         "89 read -23 or lower; the most recent was April 2025.";
+    QTest::newRow("inflationary 0")
+        << 0 << int(EnvironmentBand::Inflationary)
+        << "Your reading: 0, inflationary. " + since(133, "inflationary") +
+               "133 read 0 or lower; the most recent was September 2025.";
+    QTest::newRow("deflationary") << -404 << int(EnvironmentBand::Deflationary)
+                                  << "Your reading: -404, deflationary. " +
+                                         since(164, "deflationary") +
+                                         "67 read -404 or lower; the most recent was January 2022.";
+    QTest::newRow("deflationary 0")
+        << 0 << int(EnvironmentBand::Deflationary)
+        << "Your reading: 0, deflationary. " + since(164, "deflationary") +
+               "164 read 0 or lower; the most recent was June 2022.";
+    QTest::newRow("never") << -460 << int(EnvironmentBand::Deflationary)
+                           << "Your reading: -460, deflationary. " + since(164, "deflationary") +
                                   "none read -460 or lower.";
 }
 
-void tst_History::readingSentence()
+void tst_History::readingIsComparedWithItsGroup()
 {
     QFETCH(int, score);
     QFETCH(int, band);
     QFETCH(QString, sentence);
-    QCOMPARE(History::readingSentence({score, static_cast<maravel::EnvironmentBand>(band)}),
-             sentence);
+    History *window = showWithReading(score, static_cast<EnvironmentBand>(band));
+    QCOMPARE(window->lblReading->text(), sentence);
 }
 
 void tst_History::readoutFollowsTheKeys()
 {
-    History *window = show(new History);
-    const int last = static_cast<int>(marketHistory().months().size()) - 1;
+    History *window = show(new History(record()));
+    const int last = lastMonth();
     QTRY_VERIFY(window->chart->hasFocus());
     QCOMPARE(window->lblReadout->text(), expectedReadout(last));
 
@@ -208,22 +297,20 @@ void tst_History::readoutFollowsTheKeys()
         QCOMPARE(window->lblReadout->accessibleDescription(), window->lblReadout->text());
     }
 
-    // March 2007: 37 years and two months after the first month.
-    QTest::keyClick(window->chart, Qt::Key_Home);
-    for (int i = 0; i < 37; ++i)
-        QTest::keyClick(window->chart, Qt::Key_PageDown);
-    QTest::keyClick(window->chart, Qt::Key_Right);
-    QTest::keyClick(window->chart, Qt::Key_Right);
+    // March 2007, then January 2008, the first month of a recession.
+    window->chart->setCursorMonth(37 * 12 + 2);
     QCOMPARE(window->lblReadout->text(),
              QStringLiteral("Mar 2007 \u00b7 T-bill 4.990 \u00b7 10-year 4.556 \u00b7 Maravel -49, "
-                            "inflationary \u00b7 S&P 500 1403.17"));
+                            "inflationary \u00b7 S&P 500 1,403.17"));
+    window->chart->setCursorMonth(38 * 12);
+    QVERIFY(window->lblReadout->text().endsWith(QStringLiteral(" \u00b7 recession")));
 }
 
 void tst_History::readoutFollowsTheMouse()
 {
-    History *window = show(new History);
+    History *window = show(new History(record()));
     HistoryChart *chart = window->chart;
-    const int last = static_cast<int>(marketHistory().months().size()) - 1;
+    const int last = lastMonth();
     QTest::mouseMove(chart, QPoint(1, chart->height() / 2));
     QTRY_COMPARE(chart->cursorMonth(), 0);
     QCOMPARE(window->lblReadout->text(), expectedReadout(0));
@@ -236,32 +323,67 @@ void tst_History::readoutFollowsTheMouse()
 
 void tst_History::copiesPictureAndData()
 {
-    History *window = show(new History);
+    History *window = showWithReading(78, EnvironmentBand::FavorableRising);
     QClipboard *clipboard = QApplication::clipboard();
+    QTRY_VERIFY(window->chart->hasFocus());
 
-    window->mnuCopyData->trigger();
+    QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 680);
-    QVERIFY(lines.first().startsWith(QLatin1String("DATE\tS&P500\t")));
-    QCOMPARE(lines.last(), QStringLiteral("1-Jul-26\t7483.23\t3.700\t4.475\t30\tfavorable"));
+    QCOMPARE(lines.first(), QStringLiteral("Date\tS&P 500\t90-day T-bill rate\t10-year Treasury "
+                                           "rate\tMaravel\tBand\tRecession"));
+    QCOMPARE(lines[1], QStringLiteral("1970-01-02\t93.00\t7.920\t7.860\t-23\tinflationary\tyes"));
+    QCOMPARE(lines.last(), QStringLiteral("2026-07-01\t7483.23\t3.700\t4.475\t30\tfavorable\tno"));
 
-    // Ctrl+C copies the picture, as drawn on screen.
+    // Ctrl+C: the chart as drawn, with the readout and the sentence under it.
     clipboard->clear();
-    QTRY_VERIFY(window->chart->hasFocus());
     QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier);
     const QImage picture = clipboard->image();
-    QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), window->chart->size() * window->chart->devicePixelRatioF());
-    QCOMPARE(window->chart->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(window->chart->actions(),
-             QList<QAction *>({window->mnuCopyPicture, window->mnuCopyData}));
+    const qreal ratio = window->chart->devicePixelRatioF();
+    QCOMPARE(picture.width(), qRound(window->chart->width() * ratio));
+    const int textHeight = window->fontMetrics().height() * 2;
+    QVERIFY2(picture.height() >= (window->chart->height() + textHeight) * ratio,
+             qPrintable(QString::number(picture.height())));
+    // The readout's own pixels: text coloured like the window's text.
+    const QColor text = window->palette().color(QPalette::WindowText);
+    int textPixels = 0;
+    for (int y = window->chart->height() * ratio; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            textPixels += picture.pixelColor(x, y) == text;
+    }
+    QVERIFY2(textPixels > 100, qPrintable(QString::number(textPixels)));
+}
+
+void tst_History::numbersFollowTheRegion()
+{
+    if (!qEnvironmentVariable("LC_NUMERIC").startsWith(QLatin1String("de_DE")))
+        QSKIP("needs LC_NUMERIC=de_DE.UTF-8 in the environment");
+    History *window = showWithReading(-23, EnvironmentBand::Inflationary);
+    window->chart->setCursorMonth(1);
+    QCOMPARE(window->lblReadout->text(),
+             QStringLiteral("Feb 1970 \u00b7 T-bill 7,720 \u00b7 10-year 7,650 \u00b7 Maravel -23, "
+                            "inflationary \u00b7 S&P 500 85,75 \u00b7 recession"));
+    window->chart->setCursorMonth(lastMonth());
+    QVERIFY2(window->lblReadout->text().endsWith(QStringLiteral("S&P 500 7.483,23")),
+             qPrintable(window->lblReadout->text()));
+
+    window->mnuCopyData->trigger();
+    const QStringList lines =
+        QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines[2], QStringLiteral("1970-02-02\t85,75\t7,720\t7,650\t-23\tinflationary\tyes"));
+    QCOMPARE(lines.last(), QStringLiteral("2026-07-01\t7483,23\t3,700\t4,475\t30\tfavorable\tno"));
+
+    QStringList priceLabels;
+    for (const ChartLabel &label : window->chart->layout().priceLabels)
+        priceLabels << label.text;
+    QVERIFY2(priceLabels.contains(QStringLiteral("1.000")), qPrintable(priceLabels.join(' ')));
 }
 
 void tst_History::drawsTextInThePalettesColour()
 {
     // Under a dark scheme the chart's labels, legend and credit line must
     // follow the palette, not keep a colour of their own.
-    History *window = show(new History);
+    History *window = show(new History(record()));
     QPalette dark = window->palette();
     dark.setColor(QPalette::Window, QColor(53, 53, 53));
     dark.setColor(QPalette::Base, QColor(42, 42, 42));
@@ -285,9 +407,82 @@ void tst_History::drawsTextInThePalettesColour()
     QVERIFY(darkPixels > picture.width() * bottomHalf / 2);
 }
 
+void tst_History::layoutKeepsLabelsApart_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<QSize>("available"); // logical pixels; empty: the window's minimum
+    QTest::newRow("minimum") << false << QSize();
+    QTest::newRow("minimum, with a reading") << true << QSize();
+    // 1280 x 800 at a scale factor of 2.
+    QTest::newRow("small screen at scale 2") << true << QSize(640, 400);
+    QTest::newRow("full HD") << true << QSize(1920, 1080);
+}
+
+void tst_History::layoutKeepsLabelsApart()
+{
+    QFETCH(bool, reading);
+    QFETCH(QSize, available);
+    History *window = reading ? showWithReading(-459, EnvironmentBand::Deflationary)
+                              : show(new History(record()));
+    const QSize size = available.isEmpty() ? window->minimumSizeHint()
+                                           : openingSize(QSize(900, 600), window->minimumSizeHint(),
+                                                         available, QMargins(8, 40, 8, 8));
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    const HistoryLayout &l = window->chart->layout();
+    QVERIFY2(overlapsIn(l).isEmpty(), qPrintable(overlapsIn(l)));
+    QVERIFY(l.valueLabels.size() >= 3);
+    QVERIFY(l.priceLabels.size() >= 2);
+    QVERIFY(l.yearLabels.size() >= 3);
+    QCOMPARE(l.legend.size(), reading ? 6u : 5u);
+    // Nothing under the chart is cut off either.
+    for (QLabel *label : {window->lblReadout, window->lblReading}) {
+        if (!label->isHidden())
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+}
+
+void tst_History::bandsCoverThePlot()
+{
+    History *window = show(new History(record()));
+    const HistoryLayout &l = window->chart->layout();
+    QCOMPARE(l.bands.front().first, 0);
+    QCOMPARE(l.bands.back().end, l.monthCount);
+    QCOMPARE(l.monthCount, lastMonth() + 1);
+    for (std::size_t i = 1; i < l.bands.size(); ++i) {
+        QCOMPARE(l.bands[i].first, l.bands[i - 1].end);
+        QVERIFY(l.bands[i].role != l.bands[i - 1].role);
+    }
+    QCOMPARE(l.left(0), l.top.left());
+    QVERIFY(qAbs(l.left(l.monthCount) - l.top.right()) < 1e-6);
+    int recessionMonths = 0;
+    for (const MonthRun &run : l.recessions)
+        recessionMonths += run.end - run.first;
+    QCOMPARE(recessionMonths, 85);
+    QCOMPARE(l.recessions.size(), 8u);
+}
+
+void tst_History::opensWithinTheScreen()
+{
+    struct Case {
+        QSize available, expected;
+    };
+    const QSize preferred(900, 600);
+    const QSize minimum(420, 330);
+    const QMargins frame(8, 40, 8, 8);
+    for (const Case &c : {Case{QSize(1920, 1080), preferred}, Case{QSize(640, 400), {624, 352}},
+                          Case{QSize(400, 300), minimum}})
+        QCOMPARE(openingSize(preferred, minimum, c.available, frame), c.expected);
+
+    History *window = show(new History(record()));
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY(window->width() <= available.width() && window->height() <= available.height());
+    QVERIFY(window->width() >= window->minimumSizeHint().width());
+}
+
 void tst_History::deletesItselfWhenClosed()
 {
-    QPointer<History> window = show(new History);
+    QPointer<History> window = show(new History(record()));
     window->close();
     QTRY_VERIFY(window.isNull());
 }

@@ -40,7 +40,6 @@ void tst_Resources::everyPathOpens_data()
     QTest::newRow("search") << QString(resource::ToolbarSearch) << tool;
     QTest::newRow("guide") << QString(resource::UserGuide) << QSize();
     QTest::newRow("table") << QString(resource::SampleData) << QSize();
-    QTest::newRow("months") << QString(resource::MonthlyHistory) << QSize();
 }
 
 void tst_Resources::everyPathOpens()

@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "form_font.h"
 #include "history.h"
+#include "history_data.h"
 #include "info.h"
 #include "photo_background.h"
 #include "publisher.h"
@@ -293,7 +294,7 @@ void Calculation::mnuHistory_Click()
     std::optional<History::Reading> reading;
     if (m_shown && txtCalc->text() == QString::fromStdString(m_shown->scoreText))
         reading = History::Reading{m_shown->score, m_shown->band};
-    (new History(reading))->show();
+    (new History(builtInHistory(), reading))->show();
 }
 
 void Calculation::showError(const QString &message)

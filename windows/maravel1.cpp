@@ -4,6 +4,7 @@
 #include "coastline_area.h"
 #include "forecast_loader.h"
 #include "history.h"
+#include "history_data.h"
 #include "info.h"
 #include "publisher.h"
 #include "resource_paths.h"
@@ -146,7 +147,7 @@ void Maravel1::About_Click()
 
 void Maravel1::mnuHistory_Click()
 {
-    (new History)->show();
+    (new History(builtInHistory()))->show();
 }
 
 void Maravel1::closeEvent(QCloseEvent *event)

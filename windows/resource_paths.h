@@ -16,7 +16,5 @@ inline constexpr QLatin1StringView ToolbarStop(":/toolbar/stop.png");
 inline constexpr QLatin1StringView ToolbarRefresh(":/toolbar/refresh.png");
 inline constexpr QLatin1StringView ToolbarHome(":/toolbar/home.png");
 inline constexpr QLatin1StringView ToolbarSearch(":/toolbar/search.png");
-inline constexpr QLatin1StringView MonthlyHistory(":/data/monthly-1970-latest.csv");
-inline constexpr QLatin1StringView Recessions(":/data/recessions.csv");
 
 } // namespace resource

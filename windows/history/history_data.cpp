@@ -1,13 +1,15 @@
 #include "history_data.h"
 
 #include "market_history.h"
-#include "resource_paths.h"
 
 #include <QFile>
 
 #include <sstream>
 
 namespace {
+
+const QLatin1StringView MonthlyRecord(":/data/monthly-1970-latest.csv");
+const QLatin1StringView Recessions(":/data/recessions.csv");
 
 std::istringstream openResource(QLatin1StringView path)
 {
@@ -19,12 +21,13 @@ std::istringstream openResource(QLatin1StringView path)
 
 } // namespace
 
-const maravel::MarketHistory &marketHistory()
+const maravel::MarketHistory &builtInHistory()
 {
+    // Plain standard C++ data: safe to outlive the application object.
     static const maravel::MarketHistory history = [] {
-        std::istringstream monthly = openResource(resource::MonthlyHistory);
-        std::istringstream recessions = openResource(resource::Recessions);
-        return maravel::MarketHistory(monthly, recessions);
+        std::istringstream monthly = openResource(MonthlyRecord);
+        std::istringstream recessions = openResource(Recessions);
+        return maravel::MarketHistory::read(monthly, recessions);
     }();
     return history;
 }

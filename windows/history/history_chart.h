@@ -1,14 +1,12 @@
 #pragma once
 
+#include "history_layout.h"
+#include "history_painter.h"
+
 #include <QImage>
-#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
-
-namespace maravel {
-class MarketHistory;
-}
 
 // Two panels on one time axis: the Maravel value per month over its band
 // colours, and the S&P 500 on a logarithmic scale, with the recessions shaded
@@ -29,9 +27,11 @@ public:
     // A score drawn as a horizontal line across the top panel; none by default.
     void setReading(std::optional<int> score);
 
+    // The layout for the chart's present size, font and region.
+    const HistoryLayout &layout() const;
+
     // The whole chart, cursor included, drawn afresh at the given logical size.
-    void paintChart(QPainter &painter, QSize size) const;
-    QImage picture() const;
+    void paintChart(QPainter &painter, QSize size);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,28 +48,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    struct Frame;
-    Frame frameFor(QSize size) const;
-    int monthAt(qreal x) const;
-    void paintBackground(QPainter &painter, const Frame &frame) const;
-    void paintCursor(QPainter &painter, const Frame &frame) const;
-    void updateMetrics();
-    const QStaticText &staticLabel(const QString &text) const;
-    void drawLabel(QPainter &painter, const QRectF &box, int flags, const QString &text) const;
+    HistoryLayout layoutFor(QSize size) const;
+    void forgetDrawing();
 
     const maravel::MarketHistory &m_history;
-    double m_lowestPrice = 1;
-    double m_highestPrice = 10;
+    const QLocale m_locale;
     int m_cursor = 0;
     std::optional<int> m_reading;
-    // Measures of the font, taken once: the chart is redrawn whole at every
-    // resize.
-    qreal m_lineHeight = 0;
-    qreal m_em = 0;
-    qreal m_labelWidth = 0;
-    qreal m_yearWidth = 0;
-    QString m_fontKey;
-    // Everything but the cursor, as last drawn on screen: moving the cursor
-    // repaints only this picture and the cursor over it.
+    ChartText m_text;
+    // Kept between paints: the layout for the present size, and everything
+    // but the cursor as last drawn, so that moving the cursor repaints only
+    // the picture and the cursor over it.
+    mutable std::optional<HistoryLayout> m_layout;
     QImage m_background;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "history_text.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class HistoryChart;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+// The History window: every month since January 1970 as a picture, with a
+// readout of the month under the cursor and, when opened with the user's own
+// reading, where that reading stands in the record.
+class History : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(History)
+
+public:
+    using Reading = historytext::Reading;
+
+    explicit History(const maravel::MarketHistory &history,
+                     std::optional<Reading> reading = std::nullopt);
+    ~History() override;
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuCopyPicture = nullptr;
+    QAction *mnuCopyData = nullptr;
+    HistoryChart *chart = nullptr;
+    QLabel *lblReadout = nullptr;
+    QLabel *lblReading = nullptr;
+
+    // The chart as shown, with the readout and the reading's sentence under it.
+    QImage picture() const;
+
+private slots:
+    void showMonth(int index);
+    void copyPicture();
+    void copyData();
+
+private:
+    void createMenu();
+    void createLabels(const std::optional<Reading> &reading);
+    void fitToScreen();
+
+    const maravel::MarketHistory &m_history;
+    const QLocale m_locale;
+};

@@ -1,0 +1,106 @@
+#include "history_text.h"
+
+#include <QDate>
+
+namespace historytext {
+namespace {
+
+const QString Dot = QStringLiteral(" \u00b7 ");
+
+QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString monthText(std::chrono::year_month month, const QString &format)
+{
+    const QDate first(static_cast<int>(month.year()), static_cast<int>(unsigned(month.month())), 1);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(first, format);
+}
+
+QString isoDate(std::chrono::year_month_day date)
+{
+    return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                 static_cast<int>(unsigned(date.day())))
+        .toString(Qt::ISODate);
+}
+
+} // namespace
+
+QString monthYear(std::chrono::year_month month)
+{
+    return monthText(month, QStringLiteral("MMM yyyy"));
+}
+
+QString fullMonthYear(std::chrono::year_month month)
+{
+    return monthText(month, QStringLiteral("MMMM yyyy"));
+}
+
+QString close(maravel::Cents cents, const QLocale &locale)
+{
+    return locale.toString(static_cast<double>(cents) / 100, 'f', 2);
+}
+
+QString rate(maravel::FixedPoint4 rate, const QLocale &locale)
+{
+    return locale.toString(rate.toDouble(), 'f', 3);
+}
+
+QString groupName(maravel::EnvironmentBand band)
+{
+    return fromStd(maravel::groupName(maravel::groupOf(band)));
+}
+
+QString readout(const maravel::MonthRecord &m, const QLocale &locale)
+{
+    QString text = monthYear(m.month()) + Dot + QStringLiteral("T-bill ") +
+                   rate(m.assessment.bill, locale) + Dot + QStringLiteral("10-year ") +
+                   rate(m.assessment.note, locale) + Dot + QStringLiteral("Maravel ") +
+                   locale.toString(m.score()) + QStringLiteral(", ") + groupName(m.band()) + Dot +
+                   QStringLiteral("S&P 500 ") + close(m.sp500, locale);
+    if (m.recession)
+        text += Dot + QStringLiteral("recession");
+    return text;
+}
+
+QString readingSentence(const maravel::MarketHistory &history, const Reading &reading,
+                        const QLocale &locale)
+{
+    const auto &months = history.months();
+    const QString group = groupName(reading.band);
+    const auto standing = history.standingOf(reading.score, reading.band);
+    const bool favorable = maravel::groupOf(reading.band) == maravel::ReadingGroup::Favorable;
+    const QString threshold =
+        locale.toString(reading.score) +
+        (favorable ? QStringLiteral(" or higher") : QStringLiteral(" or lower"));
+    QString sentence =
+        QStringLiteral("Your reading: %1, %2. Of the %3 %2 months since %4, ")
+            .arg(locale.toString(reading.score), group, locale.toString(standing.groupMonths),
+                 fullMonthYear(months.front().month()));
+    if (!standing.mostRecent)
+        return sentence + QStringLiteral("none read %1.").arg(threshold);
+    const QString recent = fullMonthYear(months[*standing.mostRecent].month());
+    if (standing.count == 1)
+        return sentence + QStringLiteral("only %1 read %2.").arg(recent, threshold);
+    return sentence + QStringLiteral("%1 read %2; the most recent was %3.")
+                          .arg(locale.toString(standing.count), threshold, recent);
+}
+
+QString tabSeparated(const maravel::MarketHistory &history, const QLocale &regional)
+{
+    QLocale locale = regional;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = QStringLiteral("Date\tS&P 500\t90-day T-bill rate\t10-year Treasury rate\t"
+                                  "Maravel\tBand\tRecession\n");
+    for (const maravel::MonthRecord &m : history.months()) {
+        text += isoDate(m.date) + QLatin1Char('\t') + close(m.sp500, locale) + QLatin1Char('\t') +
+                rate(m.assessment.bill, locale) + QLatin1Char('\t') +
+                rate(m.assessment.note, locale) + QLatin1Char('\t') + locale.toString(m.score()) +
+                QLatin1Char('\t') + groupName(m.band()) + QLatin1Char('\t') +
+                (m.recession ? QStringLiteral("yes") : QStringLiteral("no")) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace historytext
