@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -138,6 +139,8 @@ private slots:
     void copiesPictureAndData();
     void numbersFollowTheRegion();
     void drawsTextInThePalettesColour();
+    void paintsEveryPixel_data();
+    void paintsEveryPixel();
     void layoutKeepsLabelsApart_data();
     void layoutKeepsLabelsApart();
     void bandsCoverThePlot();
@@ -405,6 +408,37 @@ void tst_History::drawsTextInThePalettesColour()
     QVERIFY2(textPixels > 200, qPrintable(QString::number(textPixels)));
     // The lower panel and its surroundings take the dark base and window.
     QVERIFY(darkPixels > picture.width() * bottomHalf / 2);
+}
+
+void tst_History::paintsEveryPixel_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void tst_History::paintsEveryPixel()
+{
+    // The chart is opaque: a pixel left out at a panel's edge would show
+    // whatever the picture held before.
+    QFETCH(qreal, ratio);
+    History *window = showWithReading(78, EnvironmentBand::FavorableRising);
+    const QColor marker(255, 0, 255);
+    for (const QSize size : {QSize(884, 525), QSize(461, 213), QSize(607, 263)}) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(marker);
+        QPainter painter(&image);
+        window->chart->paintChart(painter, size);
+        painter.end();
+        int unpainted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                unpainted += image.pixelColor(x, y) == marker;
+        }
+        QCOMPARE(unpainted, 0);
+    }
 }
 
 void tst_History::layoutKeepsLabelsApart_data()

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QRegion>
 
+#include <cmath>
+
 namespace {
 
 // Band and marker colours from a palette that colour-blind readers tell
@@ -44,6 +46,14 @@ QRectF upright(qreal x, const QRectF &panel)
     return QRectF(x - 0.5, panel.top(), 1, panel.height());
 }
 
+// The whole device pixels inside a rectangle, so that what is painted around
+// it leaves no pixel unpainted at any scale factor.
+QRect inside(const QRectF &r)
+{
+    return QRect(QPoint(int(std::ceil(r.left())), int(std::ceil(r.top()))),
+                 QPoint(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1));
+}
+
 QRectF runRect(const HistoryLayout &l, const MonthRun &run, const QRectF &panel)
 {
     return QRectF(l.left(run.first), panel.top(), l.left(run.end) - l.left(run.first),
@@ -73,11 +83,11 @@ void drawCurve(QPainter &painter, const std::vector<QPointF> &points, const QCol
 // recessions are shaded across both.
 void paintAreas(QPainter &painter, const HistoryLayout &l, const ChartColours &c)
 {
-    const QRegion around = QRegion(QRect(QPoint(0, 0), l.size.toSize())) - l.top.toAlignedRect() -
-                           l.bottom.toAlignedRect();
+    const QRegion around =
+        QRegion(QRect(QPoint(0, 0), l.size.toSize())) - inside(l.top) - inside(l.bottom);
     for (const QRect &r : around)
         painter.fillRect(r, c.window);
-    painter.fillRect(l.bottom.toAlignedRect(), c.base);
+    painter.fillRect(l.bottom, c.base);
     for (const MonthRun &run : l.bands)
         painter.fillRect(runRect(l, run, l.top), c.fill(run.role));
     for (const MonthRun &run : l.recessions) {
