@@ -45,13 +45,14 @@ void HistoryChart::setCursorMonth(int index)
 void HistoryChart::setReading(std::optional<int> score)
 {
     m_reading = score;
+    m_smallest.reset();
     forgetDrawing();
     updateGeometry();
 }
 
 HistoryLayout HistoryChart::layoutFor(QSize size) const
 {
-    return layOutHistory(size, QFontMetricsF(font()), m_history, m_locale, m_reading);
+    return layOutHistory(size, m_text, m_history, m_locale, m_reading);
 }
 
 const HistoryLayout &HistoryChart::layout() const
@@ -83,8 +84,12 @@ QSize HistoryChart::sizeHint() const
 
 QSize HistoryChart::minimumSizeHint() const
 {
-    return smallestHistorySize(QFontMetricsF(font()), m_history, m_locale, m_reading.has_value())
-        .toSize();
+    // Asked for often by the window's layout; it changes only with the font
+    // and with whether a reading is shown.
+    if (!m_smallest)
+        m_smallest =
+            smallestHistorySize(m_text, m_history, m_locale, m_reading.has_value()).toSize();
+    return *m_smallest;
 }
 
 void HistoryChart::paintEvent(QPaintEvent *)
@@ -120,6 +125,7 @@ void HistoryChart::changeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::FontChange:
         m_text.setFont(font());
+        m_smallest.reset();
         updateGeometry();
         forgetDrawing();
         break;

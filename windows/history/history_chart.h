@@ -55,10 +55,11 @@ private:
     const QLocale m_locale;
     int m_cursor = 0;
     std::optional<int> m_reading;
-    ChartText m_text;
+    mutable ChartText m_text;
     // Kept between paints: the layout for the present size, and everything
     // but the cursor as last drawn, so that moving the cursor repaints only
     // the picture and the cursor over it.
     mutable std::optional<HistoryLayout> m_layout;
+    mutable std::optional<QSize> m_smallest;
     QImage m_background;
 };

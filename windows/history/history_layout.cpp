@@ -40,10 +40,10 @@ const QString CreditBreak = QStringLiteral("; ");
 
 class Placer {
 public:
-    Placer(const QFontMetricsF &metrics) : m_metrics(metrics) {}
+    explicit Placer(ChartText &text) : m_text(text) {}
 
-    qreal width(const QString &text) const { return m_metrics.horizontalAdvance(text); }
-    qreal line() const { return m_metrics.height(); }
+    qreal width(const QString &text) const { return m_text.width(text); }
+    qreal line() const { return m_text.lineHeight(); }
 
     // The text's box with its left, right or centre at x, its middle at y.
     ChartLabel at(const QString &text, qreal x, qreal y, Qt::Alignment horizontal) const
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    const QFontMetricsF &m_metrics;
+    ChartText &m_text;
 };
 
 QString priceText(double price, const QLocale &locale)
@@ -286,15 +286,14 @@ int HistoryLayout::monthAt(qreal x) const
     return std::clamp(month, 0, std::max(monthCount - 1, 0));
 }
 
-HistoryLayout layOutHistory(QSizeF size, const QFontMetricsF &metrics,
-                            const maravel::MarketHistory &history, const QLocale &locale,
-                            std::optional<int> reading)
+HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketHistory &history,
+                            const QLocale &locale, std::optional<int> reading)
 {
-    const Placer placer(metrics);
+    const Placer placer(text);
     HistoryLayout l;
     l.size = size;
-    l.lineHeight = metrics.height();
-    l.em = metrics.horizontalAdvance(QLatin1Char('M'));
+    l.lineHeight = text.lineHeight();
+    l.em = text.em();
     l.monthCount = static_cast<int>(history.months().size());
     setPriceRange(l, history);
 
@@ -327,24 +326,24 @@ HistoryLayout layOutHistory(QSizeF size, const QFontMetricsF &metrics,
     return l;
 }
 
-QSizeF smallestHistorySize(const QFontMetricsF &metrics, const maravel::MarketHistory &history,
+QSizeF smallestHistorySize(ChartText &text, const maravel::MarketHistory &history,
                            const QLocale &locale, bool withReading)
 {
-    const Placer placer(metrics);
-    const qreal em = metrics.horizontalAdvance(QLatin1Char('M'));
-    qreal text = std::max({placer.width(ValueTitle), placer.width(PriceTitle)});
+    const Placer placer(text);
+    qreal widest = std::max({placer.width(ValueTitle), placer.width(PriceTitle)});
     for (const QString &line : Credit.split(CreditBreak))
-        text = std::max(text, placer.width(line + CreditBreak));
+        widest = std::max(widest, placer.width(line + CreditBreak));
+    HistoryLayout l;
+    l.lineHeight = text.lineHeight();
+    l.em = text.em();
+    setPriceRange(l, history);
+    const qreal left = axisLabelWidth(placer, l, locale) + l.em;
+    const qreal right = left + widest;
     // The widest reading the legend may have to name.
-    const std::optional<int> reading =
-        withReading ? std::optional<int>(NegativeFloor) : std::nullopt;
-    const qreal tall = metrics.height() * 40;
-    const qreal axis =
-        layOutHistory(QSizeF(text * 4, tall), metrics, history, locale, reading).top.left();
-    const qreal width = std::ceil(axis + text + RightMarginEms * em);
-    const HistoryLayout narrow =
-        layOutHistory(QSizeF(width, tall), metrics, history, locale, reading);
-    return {width, std::ceil(narrow.fixedHeight + SmallestPanelsLines * metrics.height())};
+    const auto reading = withReading ? std::optional<int>(NegativeFloor) : std::nullopt;
+    layOutText(l, placer, left, right, reading, locale);
+    return {std::ceil(right + RightMarginEms * l.em),
+            std::ceil(l.fixedHeight + SmallestPanelsLines * l.lineHeight)};
 }
 
 QSize openingSize(QSize preferred, QSize minimum, QSize available, QMargins frame)

@@ -5,9 +5,9 @@
 // legend, the runs of bands and recessions. Nothing here paints, so the
 // layout can be checked on its own.
 
+#include "chart_text.h"
 #include "market_history.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QRectF>
 #include <QString>
@@ -74,12 +74,11 @@ struct HistoryLayout {
     int monthAt(qreal x) const; // clamped to the record
 };
 
-HistoryLayout layOutHistory(QSizeF size, const QFontMetricsF &metrics,
-                            const maravel::MarketHistory &history, const QLocale &locale,
-                            std::optional<int> reading);
+HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketHistory &history,
+                            const QLocale &locale, std::optional<int> reading);
 
 // The smallest size at which nothing is clipped.
-QSizeF smallestHistorySize(const QFontMetricsF &metrics, const maravel::MarketHistory &history,
+QSizeF smallestHistorySize(ChartText &text, const maravel::MarketHistory &history,
                            const QLocale &locale, bool withReading);
 
 // A window's opening size: its preferred size, shrunk to fit the available

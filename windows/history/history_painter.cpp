@@ -120,10 +120,10 @@ void paintLabels(QPainter &painter, const HistoryLayout &l, const ChartColours &
     painter.setPen(c.text);
     for (const auto *labels : {&l.valueLabels, &l.priceLabels, &l.yearLabels, &l.credit}) {
         for (const ChartLabel &label : *labels)
-            text.draw(painter, label);
+            text.draw(painter, label.box.topLeft(), label.text);
     }
-    text.draw(painter, l.valueTitle);
-    text.draw(painter, l.priceTitle);
+    text.draw(painter, l.valueTitle.box.topLeft(), l.valueTitle.text);
+    text.draw(painter, l.priceTitle.box.topLeft(), l.priceTitle.text);
 }
 
 void paintLegend(QPainter &painter, const HistoryLayout &l, const ChartColours &c, ChartText &text)
@@ -142,7 +142,7 @@ void paintLegend(QPainter &painter, const HistoryLayout &l, const ChartColours &
             painter.drawRect(box);
         }
         painter.setPen(c.text);
-        text.draw(painter, entry.caption);
+        text.draw(painter, entry.caption.box.topLeft(), entry.caption.text);
     }
 }
 
@@ -206,27 +206,6 @@ QColor ChartColours::fill(ChartRole role) const
         break;
     }
     return reading;
-}
-
-void ChartText::setFont(const QFont &font)
-{
-    if (font == m_font && font.key() == m_font.key())
-        return;
-    m_font = font;
-    m_prepared.clear();
-}
-
-void ChartText::draw(QPainter &painter, const ChartLabel &label)
-{
-    auto found = m_prepared.find(label.text);
-    if (found == m_prepared.end()) {
-        QStaticText prepared(label.text);
-        prepared.setTextFormat(Qt::PlainText);
-        prepared.prepare(QTransform(), m_font);
-        found = m_prepared.insert(label.text, prepared);
-    }
-    painter.setFont(m_font);
-    painter.drawStaticText(label.box.topLeft(), *found);
 }
 
 void paintHistoryBackground(QPainter &painter, const HistoryLayout &layout,

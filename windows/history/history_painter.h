@@ -3,12 +3,10 @@
 // Draws a laid-out History chart. The painter holds no state of its own: the
 // colours come from the palette, the text from a cache its widget owns.
 
+#include "chart_text.h"
 #include "history_layout.h"
 
 #include <QColor>
-#include <QFont>
-#include <QHash>
-#include <QStaticText>
 
 class QPainter;
 class QPalette;
@@ -25,17 +23,6 @@ struct ChartColours {
 
     static ChartColours from(const QPalette &palette);
     QColor fill(ChartRole role) const; // a band's tint, the recessions' shade
-};
-
-// Labels laid out once for a font and drawn many times.
-class ChartText {
-public:
-    void setFont(const QFont &font);
-    void draw(QPainter &painter, const ChartLabel &label);
-
-private:
-    QFont m_font;
-    QHash<QString, QStaticText> m_prepared;
 };
 
 void paintHistoryBackground(QPainter &painter, const HistoryLayout &layout,
