@@ -16,7 +16,9 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <cstdio>
 
@@ -24,8 +26,11 @@ namespace {
 
 long residentKilobytes()
 {
-    // Freed blocks the allocator still holds are not the windows' cost.
+    // Freed blocks the allocator still holds are not the windows' cost. Only
+    // glibc's allocator can be asked to give them back.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
     return statusKilobytes("VmRSS:");
 }
 

@@ -29,7 +29,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 class tst_MainFrame : public QObject {
     Q_OBJECT
@@ -182,7 +184,12 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
 
 void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
 {
-    if (::geteuid() != 0)
+#ifdef Q_OS_UNIX
+    const bool root = ::geteuid() == 0;
+#else
+    const bool root = false; // an administrator meets no refusal there
+#endif
+    if (!root)
         QSKIP("only a process running as root meets the refusal");
     // The tests turn the sandbox off for the engine's sake; this one takes
     // the user's place, who has not. The engine reads the setting once, as it

@@ -20,12 +20,25 @@
 #include <QProcessEnvironment>
 #include <QStyle>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
 constexpr QSize NormalClientTwips(3744, 2496);
 constexpr QRect ForecastNormalTwips(3048, 3336, 6564, 5148);
+
+// The engine refuses to start as root on POSIX systems; on Windows an
+// administrator opens the forecast like anyone else.
+bool forecastCanStart()
+{
+#ifdef Q_OS_UNIX
+    return forecast::engineCanStart(::geteuid(), QProcessEnvironment::systemEnvironment());
+#else
+    return true;
+#endif
+}
 
 } // namespace
 
@@ -91,7 +104,7 @@ void Maravel1::mnuBrowser_Click()
 {
     // Loading the engine where it cannot start would end the program, and
     // every open window with it.
-    if (!forecast::engineCanStart(::geteuid(), QProcessEnvironment::systemEnvironment())) {
+    if (!forecastCanStart()) {
         warn("forecastRefusedBox",
              QStringLiteral("The forecast browser cannot run with administrator rights. Start "
                             "%1 as a normal user to open the forecast.")
