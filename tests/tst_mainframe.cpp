@@ -162,7 +162,7 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QVERIFY(address);
         QCOMPARE(address->currentText(), m_frame->forecastAddress());
         QCOMPARE(address->count(), 1);
-        // The module draws its toolbar from the program's pictures.
+        // The module draws its toolbar from its own pictures.
         for (const char *key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
             QAbstractButton *button = nullptr;
             for (QAbstractButton *candidate : browser->findChildren<QAbstractButton *>()) {
