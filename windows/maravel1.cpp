@@ -98,14 +98,12 @@ void Maravel1::mnuBrowser_Click()
         return;
     }
     QString error;
-    QWidget *browser = forecast::createWindow(&error);
+    QWidget *browser = forecast::createWindow(m_forecastAddress, &error);
     if (browser == nullptr) {
         warn("forecastFailedBox",
              QStringLiteral("The forecast browser could not be started.\n") + error);
         return;
     }
-    // Set before the window is first shown: it navigates there as it loads.
-    browser->setProperty("StartingAddress", m_forecastAddress);
     QMdiSubWindow *window = mdiArea->addSubWindow(browser);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());

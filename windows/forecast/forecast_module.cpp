@@ -1,8 +1,11 @@
-// The entry point the main frame looks up after loading this module.
+#include "forecast_entry.h"
 
 #include "frm_browser.h"
 
-extern "C" Q_DECL_EXPORT QWidget *createForecastWindow()
+QWidget *vuvezeruzevave1_forecast_window(const QString &startingAddress)
 {
-    return new frmBrowser;
+    auto *window = new frmBrowser;
+    // Before the first show: the window navigates there as it loads.
+    window->setStartingAddress(startingAddress);
+    return window;
 }
