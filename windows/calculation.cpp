@@ -5,6 +5,7 @@
 #include "form_font.h"
 #include "history.h"
 #include "info.h"
+#include "message_box.h"
 #include "photo_background.h"
 #include "publisher.h"
 #include "regional.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -298,10 +298,5 @@ void Calculation::mnuHistory_Click()
 
 void Calculation::showError(const QString &message)
 {
-    // Window-modal: it blocks only this window, and the handler returns at once.
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("calculationError"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openWindowModalMessage(this, "calculationError", QMessageBox::Warning, windowTitle(), message);
 }

@@ -5,6 +5,7 @@
 #include "forecast_loader.h"
 #include "history.h"
 #include "info.h"
+#include "message_box.h"
 #include "publisher.h"
 #include "resource_paths.h"
 #include "sample_data.h"
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QStyle>
 
@@ -119,11 +119,7 @@ void Maravel1::mnuBrowser_Click()
 
 void Maravel1::warn(const char *name, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(QLatin1String(name));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Window-modal: the frame waits for it, other windows do not.
-    box->open();
+    openWindowModalMessage(this, name, QMessageBox::Warning, windowTitle(), text);
 }
 
 void Maravel1::About_Click()
@@ -132,14 +128,9 @@ void Maravel1::About_Click()
         QStringLiteral("<p><b>%1</b><br>Version 1.02</p><p>%2</p><p>%3</p><p><small>%4</small></p>")
             .arg(QLatin1String(publisher::ProductName), QLatin1String(publisher::Name),
                  QLatin1String(publisher::Description), QLatin1String(publisher::PhotoCredit));
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("About ") + publisher::ProductName,
-                        text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("aboutBox"));
-    box->setIconPixmap(windowIcon().pixmap(32, 32));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Window-modal: the frame waits for it, other windows do not.
-    box->open();
+    openWindowModalMessage(this, "aboutBox", QMessageBox::Information,
+                           QStringLiteral("About ") + publisher::ProductName, text,
+                           windowIcon().pixmap(32, 32));
 }
 
 void Maravel1::mnuHistory_Click()
