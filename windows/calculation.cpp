@@ -12,10 +12,10 @@
 #include "resource_paths.h"
 #include "sample_data.h"
 #include "twips.h"
+#include "window_setup.h"
 
 #include <QDate>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -114,11 +114,7 @@ QPushButton *makeButton(QWidget *client, const char *name, const QString &text, 
 
 Calculation::Calculation(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Calculation"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sorvane Research Systems"));
-    setAccessibleName(windowTitle());
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, QStringLiteral("Calculation"), QStringLiteral("Sorvane Research Systems"));
 
     auto *client = new PhotoBackground(resource::Coastline, this);
     client->setObjectName(QStringLiteral("client"));

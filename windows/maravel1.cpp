@@ -7,13 +7,12 @@
 #include "info.h"
 #include "message_box.h"
 #include "publisher.h"
-#include "resource_paths.h"
 #include "sample_data.h"
 #include "status_bar.h"
 #include "twips.h"
+#include "window_setup.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcessEnvironment>
@@ -31,10 +30,7 @@ constexpr QRect ForecastNormalTwips(3048, 3336, 6564, 5148);
 Maravel1::Maravel1(QWidget *parent)
     : QMainWindow(parent), m_forecastAddress(QLatin1String(publisher::WebAddress))
 {
-    setObjectName(QStringLiteral("Maravel1"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QLatin1String(publisher::ProductName));
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, QStringLiteral("Maravel1"), QLatin1String(publisher::ProductName));
 
     mdiArea = new CoastlineArea(this);
     setCentralWidget(mdiArea);
