@@ -2,6 +2,7 @@
 // serves on 127.0.0.1. The slow page is held back until the test releases it,
 // so "Working..." can be seen for as long as a test needs.
 
+#include "forecast_resources.h"
 #include "frm_browser.h"
 #include "toolbar.h"
 #include "top_level_windows.h"
@@ -13,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,6 +188,10 @@ private slots:
     void hugeWindowGetsABoundedPage_data();
     void hugeWindowGetsABoundedPage();
     void worksInsideAnMdiSubWindow();
+
+    // The module's own pictures
+    void everyPictureOpens_data();
+    void everyPictureOpens();
 
 private:
     frmBrowser *open(const QString &address);
@@ -485,6 +491,30 @@ void tst_frmBrowser::worksInsideAnMdiSubWindow()
     child->close();
     QTRY_VERIFY(guard.isNull());
     QTRY_VERIFY(frame.subWindowList().isEmpty());
+}
+
+void tst_frmBrowser::everyPictureOpens_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("pictureSize");
+    namespace pictures = forecast::resource;
+    const QSize tool(24, 24);
+    QTest::newRow("icon") << QString(pictures::Icon32) << QSize(32, 32);
+    QTest::newRow("back") << QString(pictures::ToolbarBack) << tool;
+    QTest::newRow("forward") << QString(pictures::ToolbarForward) << tool;
+    QTest::newRow("stop") << QString(pictures::ToolbarStop) << tool;
+    QTest::newRow("refresh") << QString(pictures::ToolbarRefresh) << tool;
+    QTest::newRow("home") << QString(pictures::ToolbarHome) << tool;
+    QTest::newRow("search") << QString(pictures::ToolbarSearch) << tool;
+}
+
+void tst_frmBrowser::everyPictureOpens()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, pictureSize);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), pictureSize);
 }
 
 QTEST_MAIN(tst_frmBrowser)

@@ -49,6 +49,7 @@ private slots:
     void closingTheFrameClosesOnlyForecastWindows();
     void statusBarShowsStatusDateAndTime();
     void aboutShowsTheVersion();
+    void messagesWaitOnlyForTheirWindow();
     void photographIsDecodedOncePerSizeOutsidePainting();
     void photographIsRetriedAfterAFailure();
 
@@ -164,7 +165,7 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QVERIFY(address);
         QCOMPARE(address->currentText(), m_frame->forecastAddress());
         QCOMPARE(address->count(), 1);
-        // The module draws its toolbar from the program's pictures.
+        // The module draws its toolbar from its own pictures.
         for (const char *key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
             QAbstractButton *button = nullptr;
             for (QAbstractButton *candidate : browser->findChildren<QAbstractButton *>()) {
@@ -271,6 +272,31 @@ void tst_MainFrame::aboutShowsTheVersion()
     QVERIFY(box->text().contains(QLatin1String("Peter Schmidt")));
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_frame->findChild<QMessageBox *>("aboutBox") == nullptr);
+}
+
+void tst_MainFrame::messagesWaitOnlyForTheirWindow()
+{
+    m_frame->Calculations->trigger();
+    Calculation *index = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *c = qobject_cast<Calculation *>(w))
+            index = c;
+    }
+    QVERIFY(index);
+    index->Calculations->click(); // no rates: the index window's error message
+    m_frame->About->trigger();
+
+    // Each waits on its own window only, so both are open at once.
+    const QList<QPair<QWidget *, const char *>> messages{{m_frame, "aboutBox"},
+                                                         {index, "calculationError"}};
+    for (const auto &[window, name] : messages) {
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox *>(name)) != nullptr);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->buttons().size(), 1);
+        QVERIFY(box->button(QMessageBox::Ok));
+    }
 }
 
 void tst_MainFrame::photographIsDecodedOncePerSizeOutsidePainting()

@@ -28,16 +28,9 @@ void tst_Resources::everyPathOpens_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("pictureSize"); // empty for a document
     const QSize photo(1280, 837);
-    const QSize tool(24, 24);
     QTest::newRow("coastline") << QString(resource::Coastline) << photo;
     QTest::newRow("lettered") << QString(resource::CoastlineLettered) << photo;
     QTest::newRow("icon") << QString(resource::Icon32) << QSize(32, 32);
-    QTest::newRow("back") << QString(resource::ToolbarBack) << tool;
-    QTest::newRow("forward") << QString(resource::ToolbarForward) << tool;
-    QTest::newRow("stop") << QString(resource::ToolbarStop) << tool;
-    QTest::newRow("refresh") << QString(resource::ToolbarRefresh) << tool;
-    QTest::newRow("home") << QString(resource::ToolbarHome) << tool;
-    QTest::newRow("search") << QString(resource::ToolbarSearch) << tool;
     QTest::newRow("guide") << QString(resource::UserGuide) << QSize();
     QTest::newRow("table") << QString(resource::SampleData) << QSize();
 }

@@ -6,20 +6,20 @@
 #include "history.h"
 #include "history_data.h"
 #include "info.h"
+#include "message_box.h"
 #include "photo_background.h"
 #include "publisher.h"
 #include "regional.h"
 #include "resource_paths.h"
 #include "sample_data.h"
 #include "twips.h"
+#include "window_setup.h"
 
 #include <QDate>
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -115,11 +115,7 @@ QPushButton *makeButton(QWidget *client, const char *name, const QString &text, 
 
 Calculation::Calculation(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Calculation"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sorvane Research Systems"));
-    setAccessibleName(windowTitle());
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, QStringLiteral("Calculation"), QStringLiteral("Sorvane Research Systems"));
 
     auto *client = new PhotoBackground(resource::Coastline, this);
     client->setObjectName(QStringLiteral("client"));
@@ -299,10 +295,5 @@ void Calculation::mnuHistory_Click()
 
 void Calculation::showError(const QString &message)
 {
-    // Window-modal: it blocks only this window, and the handler returns at once.
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("calculationError"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openWindowModalMessage(this, "calculationError", QMessageBox::Warning, windowTitle(), message);
 }

@@ -47,13 +47,13 @@ bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment)
         .contains(QLatin1String("--no-sandbox"));
 }
 
-QFunctionPointer resolveEntryPoint(const QStringList &files, QString *error)
+EntryPoint resolveEntryPoint(const QStringList &files, QString *error)
 {
     QStringList reasons;
     for (const QString &file : files) {
         QLibrary module(file);
-        if (QFunctionPointer entry = module.resolve("createForecastWindow"))
-            return entry;
+        if (QFunctionPointer entry = module.resolve(EntryPointName))
+            return reinterpret_cast<EntryPoint>(entry);
         reasons << module.errorString();
     }
     if (error != nullptr)
@@ -61,22 +61,21 @@ QFunctionPointer resolveEntryPoint(const QStringList &files, QString *error)
     return nullptr;
 }
 
-QWidget *createWindow(QString *error)
+QWidget *createWindow(const QString &startingAddress, QString *error)
 {
-    using Factory = QWidget *(*)();
-    static Factory factory = nullptr;
-    if (factory == nullptr) {
+    static EntryPoint entry = nullptr;
+    if (entry == nullptr) {
         shareOpenGLContexts();
         const QDir programDir(QCoreApplication::applicationDirPath());
         const QString name = QStringLiteral(FORECAST_MODULE_NAME);
-        factory = reinterpret_cast<Factory>(resolveEntryPoint(
+        entry = resolveEntryPoint(
             {programDir.filePath(name),
              QDir(programDir.filePath(QStringLiteral(FORECAST_MODULE_INSTALL_DIR))).filePath(name)},
-            error));
-        if (factory == nullptr)
+            error);
+        if (entry == nullptr)
             return nullptr;
     }
-    return factory();
+    return entry(startingAddress);
 }
 
 } // namespace forecast

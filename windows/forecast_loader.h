@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forecast/forecast_entry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,13 @@ namespace forecast {
 // Turning the sandbox off is the user's decision, never the program's.
 bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment);
 
-// The module's entry point from the first of these files that provides it, or
-// nullptr with the reason of every failed attempt, one to a line, in *error.
-QFunctionPointer resolveEntryPoint(const QStringList &files, QString *error);
+// The module's entry point (forecast/forecast_entry.h) from the first of these
+// files that provides it, or nullptr with the reason of every failed attempt,
+// one to a line, in *error.
+EntryPoint resolveEntryPoint(const QStringList &files, QString *error);
 
-// A new forecast window, or nullptr with the reason in *error.
-QWidget *createWindow(QString *error);
+// A new forecast window, not yet shown, that opens startingAddress when first
+// shown; or nullptr with the reason in *error.
+QWidget *createWindow(const QString &startingAddress, QString *error);
 
 } // namespace forecast

@@ -6,17 +6,16 @@
 #include "history.h"
 #include "history_data.h"
 #include "info.h"
+#include "message_box.h"
 #include "publisher.h"
-#include "resource_paths.h"
 #include "sample_data.h"
 #include "status_bar.h"
 #include "twips.h"
+#include "window_setup.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QStyle>
 
@@ -45,10 +44,7 @@ bool forecastCanStart()
 Maravel1::Maravel1(QWidget *parent)
     : QMainWindow(parent), m_forecastAddress(QLatin1String(publisher::WebAddress))
 {
-    setObjectName(QStringLiteral("Maravel1"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QLatin1String(publisher::ProductName));
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, QStringLiteral("Maravel1"), QLatin1String(publisher::ProductName));
 
     mdiArea = new CoastlineArea(this);
     setCentralWidget(mdiArea);
@@ -112,14 +108,12 @@ void Maravel1::mnuBrowser_Click()
         return;
     }
     QString error;
-    QWidget *browser = forecast::createWindow(&error);
+    QWidget *browser = forecast::createWindow(m_forecastAddress, &error);
     if (browser == nullptr) {
         warn("forecastFailedBox",
              QStringLiteral("The forecast browser could not be started.\n") + error);
         return;
     }
-    // Set before the window is first shown: it navigates there as it loads.
-    browser->setProperty("StartingAddress", m_forecastAddress);
     QMdiSubWindow *window = mdiArea->addSubWindow(browser);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
@@ -135,11 +129,7 @@ void Maravel1::mnuBrowser_Click()
 
 void Maravel1::warn(const char *name, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(QLatin1String(name));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Window-modal: the frame waits for it, other windows do not.
-    box->open();
+    openWindowModalMessage(this, name, QMessageBox::Warning, windowTitle(), text);
 }
 
 void Maravel1::About_Click()
@@ -148,14 +138,9 @@ void Maravel1::About_Click()
         QStringLiteral("<p><b>%1</b><br>Version 1.02</p><p>%2</p><p>%3</p><p><small>%4</small></p>")
             .arg(QLatin1String(publisher::ProductName), QLatin1String(publisher::Name),
                  QLatin1String(publisher::Description), QLatin1String(publisher::PhotoCredit));
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("About ") + publisher::ProductName,
-                        text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("aboutBox"));
-    box->setIconPixmap(windowIcon().pixmap(32, 32));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Window-modal: the frame waits for it, other windows do not.
-    box->open();
+    openWindowModalMessage(this, "aboutBox", QMessageBox::Information,
+                           QStringLiteral("About ") + publisher::ProductName, text,
+                           windowIcon().pixmap(32, 32));
 }
 
 void Maravel1::mnuHistory_Click()

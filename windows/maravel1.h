@@ -11,7 +11,6 @@
 
 class CoastlineArea;
 class QAction;
-class QMessageBox;
 class StatusBar;
 
 class Maravel1 : public QMainWindow {

@@ -1,13 +1,12 @@
 #include "reading_window.h"
 
 #include "form_font.h"
-#include "resource_paths.h"
 #include "twips.h"
+#include "window_setup.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -42,11 +41,7 @@ qreal tabStopFor(const QString &text, const QFontMetrics &metrics)
 
 ReadingWindow::ReadingWindow(const Layout &layout)
 {
-    setObjectName(layout.objectName);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(layout.caption);
-    setAccessibleName(layout.caption);
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, layout.objectName, layout.caption);
     setFont(formFont(FontFace::SansSerif, 8.25));
 
     // Windows paints these in the title-bar text colour; Qt's nearest role is

@@ -1,7 +1,7 @@
 #include "frm_browser.h"
 
+#include "forecast_resources.h"
 #include "form_font.h"
-#include "resource_paths.h"
 #include "toolbar.h"
 #include "twips.h"
 #include "web_browser.h"
@@ -58,14 +58,15 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(resource::Icon32));
+    setWindowIcon(QIcon(forecast::resource::Icon32));
     setFont(formFont(FontFace::SansSerif, 8));
 
     imlIcons = new ImageList(ImageMaskColor, this);
     imlIcons->setObjectName(QStringLiteral("imlIcons"));
+    namespace pictures = forecast::resource;
     for (QLatin1StringView picture :
-         {resource::ToolbarBack, resource::ToolbarForward, resource::ToolbarStop,
-          resource::ToolbarRefresh, resource::ToolbarHome, resource::ToolbarSearch})
+         {pictures::ToolbarBack, pictures::ToolbarForward, pictures::ToolbarStop,
+          pictures::ToolbarRefresh, pictures::ToolbarHome, pictures::ToolbarSearch})
         imlIcons->add(picture);
 
     brwWebBrowser = new WebBrowser(this);

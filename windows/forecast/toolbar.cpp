@@ -15,8 +15,8 @@ ImageList::ImageList(const QColor &maskColor, QObject *parent)
 void ImageList::add(const QString &picturePath)
 {
     QPixmap picture(picturePath);
-    // The pictures come from the host program's resources; a host without
-    // them still gets a working toolbar, of blank buttons, but not in silence.
+    // A picture missing from the resources still leaves a working toolbar, of
+    // blank buttons, but not in silence.
     if (picture.isNull())
         qWarning("Toolbar picture %s could not be loaded", qUtf8Printable(picturePath));
     else
