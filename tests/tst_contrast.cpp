@@ -166,9 +166,9 @@ const std::vector<Window> &windows()
         {"frmBrowser", forecastWindow},
         {"History",
          [] {
-             return shown(
-                 new History(builtInHistory(),
-                             History::Reading{78, maravel::EnvironmentBand::FavorableRising}));
+             return shown(new History(
+                 builtInHistory(),
+                 History::Reading{78, maravel::EnvironmentBand::FavorableRising, std::nullopt}));
          }},
     };
     return list;

@@ -11,11 +11,15 @@
 #include "history_layout.h"
 #include "maravel1.h"
 #include "market_history.h"
+#include "record_table.h"
 #include "top_level_windows.h"
+#include "what_followed.h"
+#include "what_followed_page.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +27,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -66,14 +72,17 @@ QString expectedReadout(int index)
     const char *group = m.band() == EnvironmentBand::Inflationary   ? "inflationary"
                         : m.band() == EnvironmentBand::Deflationary ? "deflationary"
                                                                     : "favorable";
+    const double model =
+        maravel::termSpreadRecessionChance(m.assessment.bill, m.assessment.note) * 100;
     return QStringLiteral("%1 %2 \u00b7 T-bill %3 \u00b7 10-year %4 \u00b7 Maravel %5, %6 \u00b7 "
-                          "S&P 500 %7%8")
+                          "S&P 500 %7 \u00b7 model %8%%9")
         .arg(QLatin1String(names[unsigned(m.date.month()) - 1]),
              QString::number(int(m.date.year())),
              QString::number(m.assessment.bill.raw() / 10000.0, 'f', 3),
              QString::number(m.assessment.note.raw() / 10000.0, 'f', 3), QString::number(m.score()),
              QLatin1String(group),
              QLocale(QLocale::English, QLocale::UnitedStates).toString(m.sp500 / 100.0, 'f', 2),
+             QString::number(model, 'f', 1),
              m.recession ? QStringLiteral(" \u00b7 recession") : QString());
 }
 
@@ -87,7 +96,35 @@ History *show(History *window)
 
 History *showWithReading(int score, EnvironmentBand band)
 {
-    return show(new History(record(), History::Reading{score, band}));
+    return show(new History(record(), History::Reading{score, band, std::nullopt}));
+}
+
+// The window an index window opens after 3.2 and 4.75: 78, favourable.
+History *openedFromAnIndexWindow(const QString &bill, const QString &note)
+{
+    auto *index = new Calculation;
+    index->show();
+    QTest::keyClicks(index->X, bill);
+    QTest::keyClicks(index->Y, note);
+    QTest::mouseClick(index->Calculations, Qt::LeftButton);
+    const QList<History *> before = openHistories();
+    index->mnuHistory->trigger();
+    History *window = nullptr;
+    for (History *h : openHistories()) {
+        if (!before.contains(h))
+            window = h;
+    }
+    if (window != nullptr && !QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+QStringList rowOf(const QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(row, column)->text();
+    return cells;
 }
 
 // Every text and swatch of the chart, which must not overlap one another
@@ -138,6 +175,8 @@ private slots:
     void readoutFollowsTheMouse();
     void copiesPictureAndData();
     void numbersFollowTheRegion();
+    void whatFollowedTab();
+    void tablesCopyAsText();
     void drawsTextInThePalettesColour();
     void paintsEveryPixel_data();
     void paintsEveryPixel();
@@ -304,7 +343,7 @@ void tst_History::readoutFollowsTheKeys()
     window->chart->setCursorMonth(37 * 12 + 2);
     QCOMPARE(window->lblReadout->text(),
              QStringLiteral("Mar 2007 \u00b7 T-bill 4.990 \u00b7 10-year 4.556 \u00b7 Maravel -49, "
-                            "inflationary \u00b7 S&P 500 1,403.17"));
+                            "inflationary \u00b7 S&P 500 1,403.17 \u00b7 model 43.1%"));
     window->chart->setCursorMonth(38 * 12);
     QVERIFY(window->lblReadout->text().endsWith(QStringLiteral(" \u00b7 recession")));
 }
@@ -363,12 +402,14 @@ void tst_History::numbersFollowTheRegion()
         QSKIP("needs LC_NUMERIC=de_DE.UTF-8 in the environment");
     History *window = showWithReading(-23, EnvironmentBand::Inflationary);
     window->chart->setCursorMonth(1);
-    QCOMPARE(window->lblReadout->text(),
-             QStringLiteral("Feb 1970 \u00b7 T-bill 7,720 \u00b7 10-year 7,650 \u00b7 Maravel -23, "
-                            "inflationary \u00b7 S&P 500 85,75 \u00b7 recession"));
+    QCOMPARE(
+        window->lblReadout->text(),
+        QStringLiteral("Feb 1970 \u00b7 T-bill 7,720 \u00b7 10-year 7,650 \u00b7 Maravel -23, "
+                       "inflationary \u00b7 S&P 500 85,75 \u00b7 model 37,4% \u00b7 recession"));
     window->chart->setCursorMonth(lastMonth());
-    QVERIFY2(window->lblReadout->text().endsWith(QStringLiteral("S&P 500 7.483,23")),
-             qPrintable(window->lblReadout->text()));
+    QVERIFY2(
+        window->lblReadout->text().endsWith(QStringLiteral("S&P 500 7.483,23 \u00b7 model 16,6%")),
+        qPrintable(window->lblReadout->text()));
 
     window->mnuCopyData->trigger();
     const QStringList lines =
@@ -376,10 +417,111 @@ void tst_History::numbersFollowTheRegion()
     QCOMPARE(lines[2], QStringLiteral("1970-02-02\t85,75\t7,720\t7,650\t-23\tinflationary\tyes"));
     QCOMPARE(lines.last(), QStringLiteral("2026-07-01\t7483,23\t3,700\t4,475\t30\tfavorable\tno"));
 
+    History *fromIndex = openedFromAnIndexWindow(QStringLiteral("3,2"), QStringLiteral("4,75"));
+    QVERIFY(fromIndex != nullptr);
+    fromIndex->tabs->setCurrentIndex(1);
+    QCOMPARE(fromIndex->whatFollowed->tblByBand->item(4, 5)->text(), QStringLiteral("+11,3%"));
+    QVERIFY(fromIndex->whatFollowed->lblReadingsLike->text().endsWith(
+        QStringLiteral("gives 7,1% for a recession within 12 months at 3,2 and 4,75.")));
+
     QStringList priceLabels;
     for (const ChartLabel &label : window->chart->layout().priceLabels)
         priceLabels << label.text;
     QVERIFY2(priceLabels.contains(QStringLiteral("1.000")), qPrintable(priceLabels.join(' ')));
+}
+
+void tst_History::whatFollowedTab()
+{
+    History *window = openedFromAnIndexWindow(QStringLiteral("3.2"), QStringLiteral("4.75"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->tabs->tabText(1), QStringLiteral("What followed"));
+    QTRY_VERIFY(window->chart->hasFocus());
+    QTest::keyClick(window->chart, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window->tabs->currentWidget(), window->whatFollowed);
+
+    // Worked out from the data files by a separate script.
+    const WhatFollowedPage *page = window->whatFollowed;
+    QCOMPARE(page->tblByBand->accessibleName(), QStringLiteral("What followed, by band"));
+    QCOMPARE(rowOf(page->tblByBand, 4),
+             QStringList({"All months", "679", "84 of 667 (13%)", "162 of 655 (25%)",
+                          "511 of 667 (77%)", "+11.3%"}));
+    QCOMPARE(rowOf(page->tblByBand, 2),
+             QStringList({"Inflationary", "133", "58 of 131 (44%)", "75 of 121 (62%)",
+                          "82 of 131 (63%)", "+10.3%"}));
+    // The reading's band is marked in words, which a screen reader reads too.
+    QCOMPARE(page->tblByBand->item(0, 0)->text(),
+             QStringLiteral("Favorable, below the peak (your reading)"));
+    QVERIFY(page->tblByBand->item(0, 3)->font().bold());
+    QCOMPARE(page->tblByBand->item(1, 0)->text(), QStringLiteral("Favorable, above the peak"));
+
+    QCOMPARE(page->tblRecessions->accessibleName(), QStringLiteral("Recessions and warnings"));
+    QCOMPARE(page->tblRecessions->rowCount(), 8);
+    QCOMPARE(
+        rowOf(page->tblRecessions, 0).mid(0, 3),
+        QStringList({"Dec 1969 \u2013 Nov 1970", "The record begins after the peak", "\u2014"}));
+    QCOMPARE(rowOf(page->tblRecessions, 1),
+             QStringList({"Nov 1973 \u2013 Mar 1975", "Apr 1973", "7", "-2.3%", "-22.9%"}));
+
+    const QString sentence = QStringLiteral(
+        "Readings like yours: 65 months. A recession began within 12 months after 0 of 65 (0%) "
+        "and within 24 months after 14 of 65 (22%). The S&P 500 was higher a year later after "
+        "42 of 65 (65%), median change +4.7%. The term-spread model gives 7.1% for a recession "
+        "within 12 months at 3.2 and 4.75.");
+    QCOMPARE(page->lblReadingsLike->text(), sentence);
+    QCOMPARE(page->lblReadingsLike->accessibleName(), QStringLiteral("Readings like yours"));
+    QCOMPARE(page->lblReadingsLike->accessibleDescription(), sentence);
+
+    // The tables show every column whole at the window's usual size.
+    window->resize(900, 600);
+    QTRY_COMPARE(window->size(), QSize(900, 600));
+    QTRY_VERIFY(page->tables->widget()->minimumSizeHint().width() <=
+                page->tables->viewport()->width());
+    for (const RecordTable *table : {page->tblByBand, page->tblRecessions}) {
+        QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
+        QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            int widest = table->horizontalHeader()->sectionSizeHint(column);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *cell = table->item(row, column);
+                widest =
+                    std::max(widest, QFontMetrics(cell->font()).horizontalAdvance(cell->text()));
+            }
+            QVERIFY2(table->columnWidth(column) >= widest,
+                     qPrintable(table->objectName() + QString::number(column)));
+        }
+    }
+
+    // Without a reading: no row marked, no sentence.
+    History *plain = show(new History(record()));
+    plain->tabs->setCurrentIndex(1);
+    QVERIFY(plain->whatFollowed->lblReadingsLike->isHidden());
+    QCOMPARE(plain->whatFollowed->tblByBand->item(0, 0)->text(),
+             QStringLiteral("Favorable, below the peak"));
+}
+
+void tst_History::tablesCopyAsText()
+{
+    History *window = show(new History(record()));
+    window->tabs->setCurrentIndex(1);
+    RecordTable *table = window->whatFollowed->tblByBand;
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QClipboard *clipboard = QApplication::clipboard();
+
+    // Nothing selected: the whole table, with its column names.
+    table->clearSelection();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], QStringLiteral("Band\tMonths\tRecession within 12 months\tRecession "
+                                      "within 24 months\tS&P 500 higher a year later\tMedian "
+                                      "change in a year"));
+    QVERIFY(lines[5].startsWith(QStringLiteral("All months\t679\t84 of 667 (13%)\t")));
+
+    // A block of cells: only those.
+    table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 1), true);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("Inflationary\t133\nDeflationary\t164\n"));
 }
 
 void tst_History::drawsTextInThePalettesColour()

@@ -285,11 +285,13 @@ void Calculation::sampledata_Click()
 
 void Calculation::mnuHistory_Click()
 {
-    // The History window gets the score txtCalc shows and its band, and only
-    // while the box still holds what Calculate wrote there.
+    // The History window gets the score txtCalc shows, its band and the two
+    // rates as the engine read them, and only while the box still holds what
+    // Calculate wrote there.
     std::optional<History::Reading> reading;
     if (m_shown && txtCalc->text() == QString::fromStdString(m_shown->scoreText))
-        reading = History::Reading{m_shown->score, m_shown->band};
+        reading = History::Reading{m_shown->score, m_shown->band,
+                                   History::Reading::Rates{m_shown->bill, m_shown->note}};
     (new History(builtInHistory(), reading))->show();
 }
 

@@ -3,6 +3,7 @@
 #include "history_chart.h"
 #include "resource_paths.h"
 #include "twips.h"
+#include "what_followed_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,15 +57,17 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     chart->setReading(reading ? std::optional<int>(reading->score) : std::nullopt);
     createLabels(reading);
     createMenu();
+    whatFollowed = new WhatFollowedPage(history, reading, this);
 
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setDocumentMode(true);
+    tabs->addTab(chartPage(), QStringLiteral("Chart"));
+    tabs->addTab(whatFollowed, QStringLiteral("What followed"));
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    const int margin = twips::toPixels(MarginTwips);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(twips::toPixels(SpacingTwips));
-    layout->addWidget(chart, 1);
-    layout->addWidget(lblReadout);
-    layout->addWidget(lblReading);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
 
     connect(chart, &HistoryChart::cursorMoved, this, &History::showMonth);
     showMonth(chart->cursorMonth());
@@ -73,6 +77,19 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
 }
 
 History::~History() = default;
+
+QWidget *History::chartPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    const int margin = twips::toPixels(MarginTwips);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(twips::toPixels(SpacingTwips));
+    layout->addWidget(chart, 1);
+    layout->addWidget(lblReadout);
+    layout->addWidget(lblReading);
+    return page;
+}
 
 void History::createMenu()
 {

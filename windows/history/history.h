@@ -11,10 +11,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTabWidget;
+class WhatFollowedPage;
 
 // The History window: every month since January 1970 as a picture, with a
 // readout of the month under the cursor and, when opened with the user's own
-// reading, where that reading stands in the record.
+// reading, where that reading stands in the record; and on a second tab,
+// what followed each kind of reading.
 class History : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(History)
@@ -30,9 +33,11 @@ public:
     QMenu *mnuEdit = nullptr;
     QAction *mnuCopyPicture = nullptr;
     QAction *mnuCopyData = nullptr;
+    QTabWidget *tabs = nullptr;
     HistoryChart *chart = nullptr;
     QLabel *lblReadout = nullptr;
     QLabel *lblReading = nullptr;
+    WhatFollowedPage *whatFollowed = nullptr;
 
     // The chart as shown, with the readout and the reading's sentence under it.
     QImage picture() const;
@@ -45,6 +50,7 @@ private slots:
 private:
     void createMenu();
     void createLabels(const std::optional<Reading> &reading);
+    QWidget *chartPage();
     void fitToScreen();
 
     const maravel::MarketHistory &m_history;

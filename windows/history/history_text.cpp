@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace historytext {
 namespace {
 
@@ -52,13 +54,36 @@ QString groupName(maravel::EnvironmentBand band)
     return fromStd(maravel::groupName(maravel::groupOf(band)));
 }
 
+QString percent(double share, const QLocale &locale)
+{
+    return locale.toString(share * 100, 'f', 1) + QLatin1Char('%');
+}
+
+QString signedPercent(double change, const QLocale &locale)
+{
+    const QString number = locale.toString(change * 100, 'f', 1);
+    return (change > 0 ? locale.positiveSign() + number : number) + QLatin1Char('%');
+}
+
+QString tally(const maravel::Tally &tally, const QLocale &locale)
+{
+    QString text =
+        QStringLiteral("%1 of %2").arg(locale.toString(tally.hits), locale.toString(tally.months));
+    if (tally.months > 0)
+        text += QStringLiteral(" (%1%)").arg(
+            locale.toString(std::lround(100.0 * tally.hits / tally.months)));
+    return text;
+}
+
 QString readout(const maravel::MonthRecord &m, const QLocale &locale)
 {
-    QString text = monthYear(m.month()) + Dot + QStringLiteral("T-bill ") +
-                   rate(m.assessment.bill, locale) + Dot + QStringLiteral("10-year ") +
-                   rate(m.assessment.note, locale) + Dot + QStringLiteral("Maravel ") +
-                   locale.toString(m.score()) + QStringLiteral(", ") + groupName(m.band()) + Dot +
-                   QStringLiteral("S&P 500 ") + close(m.sp500, locale);
+    QString text =
+        monthYear(m.month()) + Dot + QStringLiteral("T-bill ") + rate(m.assessment.bill, locale) +
+        Dot + QStringLiteral("10-year ") + rate(m.assessment.note, locale) + Dot +
+        QStringLiteral("Maravel ") + locale.toString(m.score()) + QStringLiteral(", ") +
+        groupName(m.band()) + Dot + QStringLiteral("S&P 500 ") + close(m.sp500, locale) + Dot +
+        QStringLiteral("model ") +
+        percent(maravel::termSpreadRecessionChance(m.assessment.bill, m.assessment.note), locale);
     if (m.recession)
         text += Dot + QStringLiteral("recession");
     return text;
@@ -85,6 +110,41 @@ QString readingSentence(const maravel::MarketHistory &history, const Reading &re
         return sentence + QStringLiteral("only %1 read %2.").arg(recent, threshold);
     return sentence + QStringLiteral("%1 read %2; the most recent was %3.")
                           .arg(locale.toString(standing.count), threshold, recent);
+}
+
+QString readingsLikeSentence(const maravel::MarketHistory &history, const Reading &reading,
+                             const QLocale &locale)
+{
+    const maravel::WhatFollowed f =
+        maravel::whatFollowed(history, [&](const maravel::MonthRecord &m) {
+            return maravel::readsLike(m.assessment, reading.score, reading.band);
+        });
+    QString text;
+    if (f.months == 0) {
+        text = QStringLiteral("Readings like yours: none in the record.");
+    } else {
+        text = QStringLiteral("Readings like yours: %1 months. A recession began within 12 months "
+                              "after %2 and within 24 months after %3. The S&P 500 was higher a "
+                              "year later after %4")
+                   .arg(locale.toString(f.months), tally(f.recessionWithin12, locale),
+                        tally(f.recessionWithin24, locale), tally(f.higherAYearLater, locale));
+        if (f.medianChange)
+            text +=
+                QStringLiteral(", median change %1").arg(signedPercent(*f.medianChange, locale));
+        text += QLatin1Char('.');
+    }
+    if (reading.rates) {
+        const auto rate = [&](maravel::FixedPoint4 r) {
+            return locale.toString(r.toDouble(), 'f', QLocale::FloatingPointShortest);
+        };
+        text += QStringLiteral(" The term-spread model gives %1 for a recession within 12 months "
+                               "at %2 and %3.")
+                    .arg(percent(maravel::termSpreadRecessionChance(reading.rates->bill,
+                                                                    reading.rates->note),
+                                 locale),
+                         rate(reading.rates->bill), rate(reading.rates->note));
+    }
+    return text;
 }
 
 QString tabSeparated(const maravel::MarketHistory &history, const QLocale &regional)

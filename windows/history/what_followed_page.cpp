@@ -1,0 +1,168 @@
+#include "what_followed_page.h"
+
+#include "record_table.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SpacingTwips = 120;
+const QString NotApplicable = QStringLiteral("\u2014");
+
+struct BandRow {
+    QString caption;
+    std::optional<maravel::EnvironmentBand> band; // none: every month
+};
+
+const BandRow BandRows[] = {
+    {QStringLiteral("Favorable, below the peak"), maravel::EnvironmentBand::FavorableRising},
+    {QStringLiteral("Favorable, above the peak"), maravel::EnvironmentBand::FavorableFalling},
+    {QStringLiteral("Inflationary"), maravel::EnvironmentBand::Inflationary},
+    {QStringLiteral("Deflationary"), maravel::EnvironmentBand::Deflationary},
+    {QStringLiteral("All months"), std::nullopt},
+};
+
+QLabel *newText(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *newHeading(const QString &text, QWidget *parent)
+{
+    QLabel *label = newText(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QString optionalChange(const std::optional<double> &change, const QLocale &locale)
+{
+    return change ? historytext::signedPercent(*change, locale) : NotApplicable;
+}
+
+} // namespace
+
+WhatFollowedPage::WhatFollowedPage(const maravel::MarketHistory &history,
+                                   std::optional<historytext::Reading> reading, QWidget *parent)
+    : QWidget(parent), m_history(history), m_reading(std::move(reading))
+{
+    setObjectName(QStringLiteral("pgWhatFollowed"));
+}
+
+WhatFollowedPage::~WhatFollowedPage() = default;
+
+void WhatFollowedPage::showEvent(QShowEvent *event)
+{
+    build();
+    QWidget::showEvent(event);
+}
+
+void WhatFollowedPage::build()
+{
+    if (tables != nullptr)
+        return;
+    // The sentences wrap to the window; the tables scroll within it.
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(twips::toPixels(SpacingTwips));
+    lblReadingsLike = newText(QString(), this);
+    lblReadingsLike->setObjectName(QStringLiteral("lblReadingsLike"));
+    lblReadingsLike->setAccessibleName(QStringLiteral("Readings like yours"));
+    if (m_reading) {
+        lblReadingsLike->setText(
+            historytext::readingsLikeSentence(m_history, *m_reading, m_locale));
+        lblReadingsLike->setAccessibleDescription(lblReadingsLike->text());
+    } else {
+        lblReadingsLike->hide();
+    }
+    layout->addWidget(lblReadingsLike);
+    tables = new QScrollArea(this);
+    tables->setObjectName(QStringLiteral("tables"));
+    tables->setFrameShape(QFrame::NoFrame);
+    tables->setWidgetResizable(true);
+    tables->setWidget(tablesContents());
+    layout->addWidget(tables, 1);
+    layout->addWidget(newText(QStringLiteral("The record from January 1970 to July 2026, not a "
+                                             "forecast. The S&P 500 is price only, without "
+                                             "dividends."),
+                              this));
+}
+
+QWidget *WhatFollowedPage::tablesContents()
+{
+    auto *contents = new QWidget;
+    auto *layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(twips::toPixels(SpacingTwips));
+    tblByBand = byBandTable();
+    tblRecessions = recessionsTable();
+    for (RecordTable *table : {tblByBand, tblRecessions}) {
+        table->setParent(contents);
+        layout->addWidget(newHeading(table->accessibleName(), contents));
+        layout->addWidget(table);
+    }
+    layout->addStretch();
+    return contents;
+}
+
+RecordTable *WhatFollowedPage::byBandTable()
+{
+    auto *table = new RecordTable("tblByBand", QStringLiteral("What followed, by band"),
+                                  {QStringLiteral("Band"), QStringLiteral("Months"),
+                                   QStringLiteral("Recession within\n12 months"),
+                                   QStringLiteral("Recession within\n24 months"),
+                                   QStringLiteral("S&P 500 higher\na year later"),
+                                   QStringLiteral("Median change\nin a year")},
+                                  static_cast<int>(std::size(BandRows)));
+    int row = 0;
+    for (const BandRow &r : BandRows) {
+        const maravel::WhatFollowed f =
+            maravel::whatFollowed(m_history, [&r](const maravel::MonthRecord &m) {
+                return !r.band || m.band() == *r.band;
+            });
+        table->setRow(row, {r.caption, m_locale.toString(f.months),
+                            historytext::tally(f.recessionWithin12, m_locale),
+                            historytext::tally(f.recessionWithin24, m_locale),
+                            historytext::tally(f.higherAYearLater, m_locale),
+                            optionalChange(f.medianChange, m_locale)});
+        if (m_reading && r.band == m_reading->band)
+            table->markRow(row, QStringLiteral(" (your reading)"));
+        ++row;
+    }
+    table->fitToContents();
+    return table;
+}
+
+RecordTable *WhatFollowedPage::recessionsTable()
+{
+    const auto warnings = maravel::recessionWarnings(m_history);
+    auto *table = new RecordTable(
+        "tblRecessions", QStringLiteral("Recessions and warnings"),
+        {QStringLiteral("Recession"), QStringLiteral("First inflationary\nreading"),
+         QStringLiteral("Lead in\nmonths"), QStringLiteral("S&P 500,\nwarning to peak"),
+         QStringLiteral("S&P 500,\npeak to trough")},
+        static_cast<int>(warnings.size()));
+    int row = 0;
+    for (const maravel::RecessionWarning &w : warnings) {
+        const QString cycle = historytext::monthYear(w.recession.peak) +
+                              QStringLiteral(" \u2013 ") +
+                              historytext::monthYear(w.recession.trough);
+        QString warning = QStringLiteral("None in the 24 months before");
+        if (!w.peakInRecord)
+            warning = QStringLiteral("The record begins after the peak");
+        else if (w.warning)
+            warning = historytext::monthYear(m_history.months()[*w.warning].month());
+        table->setRow(row++, {cycle, warning,
+                              w.leadMonths ? m_locale.toString(*w.leadMonths) : NotApplicable,
+                              optionalChange(w.warningToPeak, m_locale),
+                              optionalChange(w.peakToTrough, m_locale)});
+    }
+    table->fitToContents();
+    return table;
+}

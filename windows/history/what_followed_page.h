@@ -1,0 +1,44 @@
+#pragma once
+
+#include "history_text.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class RecordTable;
+
+// The record behind a reading: what followed each band, and the warning
+// before each recession, with what followed readings like the user's where
+// the window has one. Built when first shown, so that opening History pays
+// nothing for it.
+class WhatFollowedPage : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WhatFollowedPage)
+
+public:
+    WhatFollowedPage(const maravel::MarketHistory &history,
+                     std::optional<historytext::Reading> reading, QWidget *parent = nullptr);
+    ~WhatFollowedPage() override;
+
+    void build();
+
+    QLabel *lblReadingsLike = nullptr;
+    QScrollArea *tables = nullptr; // as wide as they need, scrolled where the window is not
+    RecordTable *tblByBand = nullptr;
+    RecordTable *tblRecessions = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    RecordTable *byBandTable();
+    RecordTable *recessionsTable();
+    QWidget *tablesContents();
+
+    const maravel::MarketHistory &m_history;
+    const std::optional<historytext::Reading> m_reading;
+    const QLocale m_locale;
+};
