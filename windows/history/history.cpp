@@ -4,6 +4,7 @@
 #include "resource_paths.h"
 #include "twips.h"
 #include "what_followed_page.h"
+#include "wrapped_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,11 +35,9 @@ QMargins toPixels(QMargins twips)
 
 QLabel *newLabel(const char *name, const QString &accessibleName, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(accessibleName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -53,24 +52,28 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(resource::Icon32));
 
-    chart = new HistoryChart(history, this);
-    chart->setReading(reading ? std::optional<int>(reading->score) : std::nullopt);
-    createLabels(reading);
-    createMenu();
-    whatFollowed = new WhatFollowedPage(history, reading, this);
-
+    // The pages go into the tabs while still empty: moving a page with its
+    // widgets into them later costs a pass over every widget.
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setDocumentMode(true);
-    tabs->addTab(chartPage(), QStringLiteral("Chart"));
+    auto *page = new QWidget;
+    tabs->addTab(page, QStringLiteral("Chart"));
+    whatFollowed = new WhatFollowedPage(history, reading);
     tabs->addTab(whatFollowed, QStringLiteral("What followed"));
+    chart = new HistoryChart(history, page);
+    chart->setReading(reading ? std::optional<int>(reading->score) : std::nullopt);
+    createLabels(reading, page);
+    // Texts in before the layouts ask for sizes, so that they ask once.
+    connect(chart, &HistoryChart::cursorMoved, this, &History::showMonth);
+    showMonth(chart->cursorMonth());
+    layOutChartPage(page);
+    createMenu();
+
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);
-
-    connect(chart, &HistoryChart::cursorMoved, this, &History::showMonth);
-    showMonth(chart->cursorMonth());
     fitToScreen();
     setFocusProxy(chart);
     chart->setFocus();
@@ -78,9 +81,8 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
 
 History::~History() = default;
 
-QWidget *History::chartPage()
+void History::layOutChartPage(QWidget *page)
 {
-    auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     const int margin = twips::toPixels(MarginTwips);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -88,7 +90,6 @@ QWidget *History::chartPage()
     layout->addWidget(chart, 1);
     layout->addWidget(lblReadout);
     layout->addWidget(lblReading);
-    return page;
 }
 
 void History::createMenu()
@@ -111,10 +112,10 @@ void History::createMenu()
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void History::createLabels(const std::optional<Reading> &reading)
+void History::createLabels(const std::optional<Reading> &reading, QWidget *page)
 {
-    lblReadout = newLabel("lblReadout", QStringLiteral("Selected month"), this);
-    lblReading = newLabel("lblReading", QStringLiteral("Your reading"), this);
+    lblReadout = newLabel("lblReadout", QStringLiteral("Selected month"), page);
+    lblReading = newLabel("lblReading", QStringLiteral("Your reading"), page);
     if (reading) {
         lblReading->setText(historytext::readingSentence(m_history, *reading, m_locale));
         lblReading->setAccessibleDescription(lblReading->text());

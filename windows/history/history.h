@@ -49,8 +49,8 @@ private slots:
 
 private:
     void createMenu();
-    void createLabels(const std::optional<Reading> &reading);
-    QWidget *chartPage();
+    void createLabels(const std::optional<Reading> &reading, QWidget *page);
+    void layOutChartPage(QWidget *page);
     void fitToScreen();
 
     const maravel::MarketHistory &m_history;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+
+// A plain-text label that wraps its words. Qt's own label lays its text out
+// afresh for every size it is asked for, several times while a window opens;
+// this one gives its preferred and smallest sizes from the text's width and
+// keeps its heights until its text or font changes. Its height at the width
+// it gets always comes from the wrapped text.
+class WrappedLabel : public QLabel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WrappedLabel)
+
+public:
+    explicit WrappedLabel(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    mutable QString m_measured; // the text the heights were measured for
+    mutable QHash<int, int> m_heights;
+};
