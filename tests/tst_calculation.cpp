@@ -1,9 +1,11 @@
 // The index window driven as a user would: typing, Calculate, Reset, a
-// failing input, a decimal-comma region and the two menu commands.
+// failing input, a decimal-comma region, dates by LC_TIME and the two menu
+// commands.
 
 #include "assess_rates.h"
 #include "calculation.h"
 #include "info.h"
+#include "regional.h"
 #include "sample_data.h"
 #include "top_level_windows.h"
 
@@ -32,6 +34,7 @@ private slots:
     void readsTheRegionalFormat();
     void pasteLongerThanALineEditKeeps();
     void followsTheNumericCategory();
+    void datesFollowTheTimeCategory();
     void menuOpensFreshReadingWindows();
     void tabOrderFollowsTheForm();
 
@@ -200,6 +203,26 @@ void tst_Calculation::followsTheNumericCategory()
     enter("1.000", "1.000,0");
     QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-20"));
     QVERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
+}
+
+// Run as every window test is, with no locale at all, dates and times take
+// the American forms; run with LANG=C.UTF-8 and LC_TIME=de_DE.UTF-8, the
+// German ones, though the language is still C.
+void tst_Calculation::datesFollowTheTimeCategory()
+{
+    QLocale::setDefault(QLocale::system());
+    if (QLocale().language() != QLocale::C)
+        QSKIP("needs the C language");
+    const bool german = qEnvironmentVariableIsEmpty("LC_ALL") &&
+                        qEnvironmentVariable("LC_TIME").startsWith(QLatin1String("de_DE"));
+
+    QCOMPARE(regional::shortDate(QDate(2024, 3, 9)), german ? "09.03.24" : "3/9/24");
+    QCOMPARE(regional::shortTime(QTime(14, 5)), german ? "14:05" : "2:05 PM");
+    // The window's own date, made in init(); a run may cross midnight.
+    const QDate today = QDate::currentDate();
+    const QString shown = m_window->currentDate->text();
+    QVERIFY2(shown == regional::shortDate(today) || shown == regional::shortDate(today.addDays(-1)),
+             qPrintable(shown));
 }
 
 void tst_Calculation::menuOpensFreshReadingWindows()

@@ -10,13 +10,28 @@
 // The user's regional settings, for numbers, dates and times.
 namespace regional {
 
-// A process without a locale (C or POSIX) gets the American forms, which its
-// numbers already follow; Qt's C locale would otherwise spell out the month.
+// The locale the C library would take dates and times from.
+inline QString timeCategory()
+{
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
+// A C language still lets LC_TIME name a locale for dates and times. A
+// process without any locale (C or POSIX throughout) gets the American forms,
+// which its numbers already follow; Qt's C locale would otherwise spell out
+// the month.
 inline QLocale locale()
 {
     const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                           : locale;
+    if (locale.language() != QLocale::C)
+        return locale;
+    const QLocale time(timeCategory());
+    return time.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : time;
 }
 
 // The one source of the separators the engine reads rates with. Qt takes
