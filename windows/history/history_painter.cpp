@@ -87,7 +87,7 @@ void paintAreas(QPainter &painter, const HistoryLayout &l, const ChartColours &c
         QRegion(QRect(QPoint(0, 0), l.size.toSize())) - inside(l.top) - inside(l.bottom);
     for (const QRect &r : around)
         painter.fillRect(r, c.window);
-    painter.fillRect(l.bottom, c.base);
+    painter.fillRect(inside(l.bottom), c.base);
     for (const MonthRun &run : l.bands)
         painter.fillRect(runRect(l, run, l.top), c.fill(run.role));
     for (const MonthRun &run : l.recessions) {
