@@ -3,30 +3,50 @@
 # as a user would: the main frame, an index window with a calculation, both
 # reading windows, and a forecast window on a page served on 127.0.0.1; then
 # every window closed and the program ended. The program is given a fresh
-# HOME and fresh XDG folders, which must still be empty afterwards.
+# HOME and fresh XDG folders, which must still be empty afterwards. It has no
+# D-Bus session bus, while one could be launched for it (dbus-launch is
+# there), unless --probe gives it one.
 #
-#   session_test.sh --server PAGE_SERVER --program PROGRAM
-#       the program as built, run by the user running the test
+#   session_test.sh --server PAGE_SERVER --program PROGRAM [--probe A11Y_PROBE]
+#       the program as built, run by the user running the test; with
+#       --probe, on a session bus of the test's own with accessibility on,
+#       where the probe must find its main frame and menu
 #   session_test.sh --server PAGE_SERVER --package DEB
 #       the program as its Debian package installs it: unpacked into a
 #       scratch root and run as an unprivileged user (one made for the test
 #       when run as root), with the web engine's sandbox left on. Its page
 #       renderer must then run under seccomp, in a user namespace of its own.
 #
-# Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv.
+# Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv;
+# without --probe, dbus-launch; with it, dbus-run-session, gdbus and at-spi2-core.
 set -euo pipefail
 
-usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM | --package DEB)" >&2; exit 2; }
-server="" program="" package=""
+usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM [--probe A11Y_PROBE] | --package DEB)" >&2; exit 2; }
+arguments=("$@")
+server="" program="" package="" probe=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --server) server=$2; shift 2 ;;
         --program) program=$2; shift 2 ;;
         --package) package=$2; shift 2 ;;
+        --probe) probe=$2; shift 2 ;;
         *) usage ;;
     esac
 done
 [ -n "$server" ] && { [ -n "$program" ] || [ -n "$package" ]; } || usage
+[ -z "$probe" ] || [ -z "$package" ] || usage
+
+# With --probe, the whole session runs again on a bus of its own, which
+# starts its services with the test's own HOME and runtime folder.
+if [ -n "$probe" ] && [ -z "${SESSION_TEST_BUS:-}" ]; then
+    bus_scratch=$(mktemp -d /tmp/vuvezeruzevave1-bus.XXXXXX)
+    mkdir -m 700 "$bus_scratch/home" "$bus_scratch/runtime"
+    status=0
+    SESSION_TEST_BUS=yes HOME="$bus_scratch/home" XDG_RUNTIME_DIR="$bus_scratch/runtime" \
+        dbus-run-session -- "$0" "${arguments[@]}" || status=$?
+    rm -rf "$bus_scratch"
+    exit "$status"
+fi
 
 title="Session Check Page"
 test_user=vuvezeruzevave1-test
@@ -89,6 +109,10 @@ if [ -n "$package" ]; then
     fi
 fi
 [ -x "$program" ] || fail "$program is not a program"
+# Without a bus, D-Bus clients launch one where dbus-launch is installed, as
+# on many desktops; the program must not let them.
+[ -n "$probe" ] || [ -x /usr/bin/dbus-launch ] ||
+    fail "no /usr/bin/dbus-launch (package dbus-x11): the check that no bus is launched needs it"
 
 # The fresh folders, owned by whoever runs the program.
 home="$scratch/home" xdg="$scratch/xdg"
@@ -130,6 +154,13 @@ environment=(
 if [ -n "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
     environment+=(QTWEBENGINE_DISABLE_SANDBOX="$QTWEBENGINE_DISABLE_SANDBOX")
 fi
+if [ -n "$probe" ]; then
+    environment+=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
+    # What a screen reader does as it starts.
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+        fail "no accessibility bus launcher on the session bus"
+fi
 "${run_as[@]}" env -i "${environment[@]}" "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -158,6 +189,11 @@ frame='^Vuvezeruzevave1( - .*)?$'
 
 wait_for "main frame" find_window "$frame"
 log "main frame up"
+if [ -n "$probe" ]; then
+    answer=$("$probe" "$bound" "$program_pid" Vuvezeruzevave1 Maravel "Starting Info" Forecast About 2>&1) ||
+        fail "$answer"
+    log "on the accessibility bus: ${answer#a11y_probe: }"
+fi
 
 keys_to "$frame" key alt+m
 keys_to '^Sorvane Research Systems$' type --delay 20 3.2
