@@ -16,6 +16,9 @@
 #       scratch root and run as an unprivileged user (one made for the test
 #       when run as root), with the web engine's sandbox left on. Its page
 #       renderer must then run under seccomp, in a user namespace of its own.
+#       Where this system lets no process make a user namespace (a chroot,
+#       or a container under the default seccomp profile), that one check is
+#       skipped: the test then ends with status 77 once all else has passed.
 #
 # Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv;
 # without --probe, dbus-launch; with it, dbus-run-session, gdbus and at-spi2-core.
@@ -91,7 +94,9 @@ $(cat "$scratch/program.log")"
 
 # ---------------------------------------------------------------------------
 # Who runs what: the test itself, or an unprivileged user for the package.
-run_as=() sandbox_check=""
+run_as=() sandbox_check="" skipped=""
+# Notes a check this system cannot offer; the test then ends with status 77.
+skip() { [[ "$skipped" == *"$1"* ]] || skipped+="${skipped:+; }$1"; }
 if [ -n "$package" ]; then
     mkdir "$scratch/root"
     dpkg-deb -x "$package" "$scratch/root"
@@ -109,6 +114,11 @@ if [ -n "$package" ]; then
     fi
 fi
 [ -x "$program" ] || fail "$program is not a program"
+if [ -n "$sandbox_check" ]; then
+    # Nothing the package installs may switch the sandbox off for its user.
+    switches=$(grep -r -I -l -i -e 'no-sandbox' -e 'DISABLE_SANDBOX' "$scratch/root" || true)
+    [ -z "$switches" ] || fail "the package turns the web engine's sandbox off in: $switches"
+fi
 # Without a bus, D-Bus clients launch one where dbus-launch is installed, as
 # on many desktops; the program must not let them.
 [ -n "$probe" ] || [ -x /usr/bin/dbus-launch ] ||
@@ -249,13 +259,41 @@ if [ -n "$sandbox_check" ]; then
         [ ${#renderers[@]} -gt 0 ]
     }
     wait_for "renderer process" find_renderers
+
+    # Whatever the test was given, the program must not turn the sandbox off.
+    for pid in $(descendants); do
+        if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -E -e '--(no-sandbox|disable-(seccomp-filter|namespace)-sandbox)( |=|$)'; then
+            fail "process $pid runs with the sandbox off: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+        fi
+    done
+    # A chroot, or a container under the default seccomp profile, lets no
+    # process make a user namespace: the renderers then share the program's.
+    namespaces=yes
+    if ! refusal=$("${run_as[@]}" unshare --user true 2>&1); then
+        namespaces=""
+        skip "the renderers' user namespace: this system lets no process make one (unshare --user: $refusal)"
+    fi
+    field() { awk -v name="$1:" '$1 == name { print $2 }' "/proc/$2/status"; }
     program_ns=$(readlink "/proc/$program_pid/ns/user")
+    program_filters=$(field Seccomp_filters "$program_pid")
     for pid in "${renderers[@]}"; do
-        seccomp=$(awk '/^Seccomp:/ { print $2 }' "/proc/$pid/status")
+        seccomp=$(field Seccomp "$pid")
+        if [ -z "$seccomp" ]; then
+            skip "the renderers' seccomp filter: this kernel reports no seccomp mode"
+            seccomp=none
+        else
+            [ "$seccomp" = 2 ] || fail "renderer $pid runs with Seccomp: $seccomp, not 2 (filtered)"
+        fi
+        # In a container the program may be filtered already: the renderer
+        # must then add a filter of its own.
+        filters=$(field Seccomp_filters "$pid")
+        [ -z "$filters" ] || [ "$filters" -gt "${program_filters:-0}" ] ||
+            fail "renderer $pid has no seccomp filter beyond the program's ($filters)"
         ns=$(readlink "/proc/$pid/ns/user")
-        [ "$seccomp" = 2 ] || fail "renderer $pid runs with Seccomp: $seccomp, not 2 (filtered)"
-        [ "$ns" != "$program_ns" ] || fail "renderer $pid shares the program's user namespace $ns"
-        log "renderer $pid: Seccomp 2, user namespace $ns (program: $program_ns)"
+        if [ -n "$namespaces" ]; then
+            [ "$ns" != "$program_ns" ] || fail "renderer $pid shares the program's user namespace $ns"
+        fi
+        log "renderer $pid: Seccomp $seccomp with ${filters:-?} filters (program: ${program_filters:-?}), user namespace $ns (program: $program_ns)"
     done
 fi
 
@@ -281,3 +319,7 @@ created=$(cd "$scratch" && find home xdg -mindepth 1 ! -path xdg -printf '%y %p\
 [ -z "$created" ] || fail "the session created files in HOME or the XDG folders:
 $created"
 log "nothing was written in HOME or the XDG folders"
+if [ -n "$skipped" ]; then
+    log "skipped: $skipped"
+    exit 77
+fi
