@@ -3,6 +3,7 @@
 #include "maravel1.h"
 #include "publisher.h"
 #include "resource_paths.h"
+#include "session_environment.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
         qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    session_environment::prepare();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(publisher::ProductName));

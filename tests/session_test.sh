@@ -3,30 +3,53 @@
 # as a user would: the main frame, an index window with a calculation, both
 # reading windows, and a forecast window on a page served on 127.0.0.1; then
 # every window closed and the program ended. The program is given a fresh
-# HOME and fresh XDG folders, which must still be empty afterwards.
+# HOME and fresh XDG folders, which must still be empty afterwards. It has no
+# D-Bus session bus, while one could be launched for it (dbus-launch is
+# there), unless --probe gives it one.
 #
-#   session_test.sh --server PAGE_SERVER --program PROGRAM
-#       the program as built, run by the user running the test
+#   session_test.sh --server PAGE_SERVER --program PROGRAM [--probe A11Y_PROBE]
+#       the program as built, run by the user running the test; with
+#       --probe, on a session bus of the test's own with accessibility on,
+#       where the probe must find its main frame and menu
 #   session_test.sh --server PAGE_SERVER --package DEB
 #       the program as its Debian package installs it: unpacked into a
 #       scratch root and run as an unprivileged user (one made for the test
 #       when run as root), with the web engine's sandbox left on. Its page
 #       renderer must then run under seccomp, in a user namespace of its own.
+#       Where this system lets no process make a user namespace (a chroot,
+#       or a container under the default seccomp profile), that one check is
+#       skipped: the test then ends with status 77 once all else has passed.
 #
-# Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv.
+# Needs Xvfb, openbox, xdotool and xprop; --package also dpkg-deb and setpriv;
+# without --probe, dbus-launch; with it, dbus-run-session, gdbus and at-spi2-core.
 set -euo pipefail
 
-usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM | --package DEB)" >&2; exit 2; }
-server="" program="" package=""
+usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM [--probe A11Y_PROBE] | --package DEB)" >&2; exit 2; }
+arguments=("$@")
+server="" program="" package="" probe=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --server) server=$2; shift 2 ;;
         --program) program=$2; shift 2 ;;
         --package) package=$2; shift 2 ;;
+        --probe) probe=$2; shift 2 ;;
         *) usage ;;
     esac
 done
 [ -n "$server" ] && { [ -n "$program" ] || [ -n "$package" ]; } || usage
+[ -z "$probe" ] || [ -z "$package" ] || usage
+
+# With --probe, the whole session runs again on a bus of its own, which
+# starts its services with the test's own HOME and runtime folder.
+if [ -n "$probe" ] && [ -z "${SESSION_TEST_BUS:-}" ]; then
+    bus_scratch=$(mktemp -d /tmp/vuvezeruzevave1-bus.XXXXXX)
+    mkdir -m 700 "$bus_scratch/home" "$bus_scratch/runtime"
+    status=0
+    SESSION_TEST_BUS=yes HOME="$bus_scratch/home" XDG_RUNTIME_DIR="$bus_scratch/runtime" \
+        dbus-run-session -- "$0" "${arguments[@]}" || status=$?
+    rm -rf "$bus_scratch"
+    exit "$status"
+fi
 
 title="Session Check Page"
 test_user=vuvezeruzevave1-test
@@ -71,7 +94,9 @@ $(cat "$scratch/program.log")"
 
 # ---------------------------------------------------------------------------
 # Who runs what: the test itself, or an unprivileged user for the package.
-run_as=() sandbox_check=""
+run_as=() sandbox_check="" skipped=""
+# Notes a check this system cannot offer; the test then ends with status 77.
+skip() { [[ "$skipped" == *"$1"* ]] || skipped+="${skipped:+; }$1"; }
 if [ -n "$package" ]; then
     mkdir "$scratch/root"
     dpkg-deb -x "$package" "$scratch/root"
@@ -89,6 +114,15 @@ if [ -n "$package" ]; then
     fi
 fi
 [ -x "$program" ] || fail "$program is not a program"
+if [ -n "$sandbox_check" ]; then
+    # Nothing the package installs may switch the sandbox off for its user.
+    switches=$(grep -r -I -l -i -e 'no-sandbox' -e 'DISABLE_SANDBOX' "$scratch/root" || true)
+    [ -z "$switches" ] || fail "the package turns the web engine's sandbox off in: $switches"
+fi
+# Without a bus, D-Bus clients launch one where dbus-launch is installed, as
+# on many desktops; the program must not let them.
+[ -n "$probe" ] || [ -x /usr/bin/dbus-launch ] ||
+    fail "no /usr/bin/dbus-launch (package dbus-x11): the check that no bus is launched needs it"
 
 # The fresh folders, owned by whoever runs the program.
 home="$scratch/home" xdg="$scratch/xdg"
@@ -130,6 +164,13 @@ environment=(
 if [ -n "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
     environment+=(QTWEBENGINE_DISABLE_SANDBOX="$QTWEBENGINE_DISABLE_SANDBOX")
 fi
+if [ -n "$probe" ]; then
+    environment+=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
+    # What a screen reader does as it starts.
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+        fail "no accessibility bus launcher on the session bus"
+fi
 "${run_as[@]}" env -i "${environment[@]}" "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -158,6 +199,11 @@ frame='^Vuvezeruzevave1( - .*)?$'
 
 wait_for "main frame" find_window "$frame"
 log "main frame up"
+if [ -n "$probe" ]; then
+    answer=$("$probe" "$bound" "$program_pid" Vuvezeruzevave1 Maravel "Starting Info" Forecast About 2>&1) ||
+        fail "$answer"
+    log "on the accessibility bus: ${answer#a11y_probe: }"
+fi
 
 keys_to "$frame" key alt+m
 keys_to '^Sorvane Research Systems$' type --delay 20 3.2
@@ -213,13 +259,41 @@ if [ -n "$sandbox_check" ]; then
         [ ${#renderers[@]} -gt 0 ]
     }
     wait_for "renderer process" find_renderers
+
+    # Whatever the test was given, the program must not turn the sandbox off.
+    for pid in $(descendants); do
+        if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -E -e '--(no-sandbox|disable-(seccomp-filter|namespace)-sandbox)( |=|$)'; then
+            fail "process $pid runs with the sandbox off: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+        fi
+    done
+    # A chroot, or a container under the default seccomp profile, lets no
+    # process make a user namespace: the renderers then share the program's.
+    namespaces=yes
+    if ! refusal=$("${run_as[@]}" unshare --user true 2>&1); then
+        namespaces=""
+        skip "the renderers' user namespace: this system lets no process make one (unshare --user: $refusal)"
+    fi
+    field() { awk -v name="$1:" '$1 == name { print $2 }' "/proc/$2/status"; }
     program_ns=$(readlink "/proc/$program_pid/ns/user")
+    program_filters=$(field Seccomp_filters "$program_pid")
     for pid in "${renderers[@]}"; do
-        seccomp=$(awk '/^Seccomp:/ { print $2 }' "/proc/$pid/status")
+        seccomp=$(field Seccomp "$pid")
+        if [ -z "$seccomp" ]; then
+            skip "the renderers' seccomp filter: this kernel reports no seccomp mode"
+            seccomp=none
+        else
+            [ "$seccomp" = 2 ] || fail "renderer $pid runs with Seccomp: $seccomp, not 2 (filtered)"
+        fi
+        # In a container the program may be filtered already: the renderer
+        # must then add a filter of its own.
+        filters=$(field Seccomp_filters "$pid")
+        [ -z "$filters" ] || [ "$filters" -gt "${program_filters:-0}" ] ||
+            fail "renderer $pid has no seccomp filter beyond the program's ($filters)"
         ns=$(readlink "/proc/$pid/ns/user")
-        [ "$seccomp" = 2 ] || fail "renderer $pid runs with Seccomp: $seccomp, not 2 (filtered)"
-        [ "$ns" != "$program_ns" ] || fail "renderer $pid shares the program's user namespace $ns"
-        log "renderer $pid: Seccomp 2, user namespace $ns (program: $program_ns)"
+        if [ -n "$namespaces" ]; then
+            [ "$ns" != "$program_ns" ] || fail "renderer $pid shares the program's user namespace $ns"
+        fi
+        log "renderer $pid: Seccomp $seccomp with ${filters:-?} filters (program: ${program_filters:-?}), user namespace $ns (program: $program_ns)"
     done
 fi
 
@@ -245,3 +319,7 @@ created=$(cd "$scratch" && find home xdg -mindepth 1 ! -path xdg -printf '%y %p\
 [ -z "$created" ] || fail "the session created files in HOME or the XDG folders:
 $created"
 log "nothing was written in HOME or the XDG folders"
+if [ -n "$skipped" ]; then
+    log "skipped: $skipped"
+    exit 77
+fi
