@@ -16,6 +16,7 @@
 #include "what_followed.h"
 #include "what_followed_page.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -453,6 +454,16 @@ void tst_History::whatFollowedTab()
              QStringLiteral("Favorable, below the peak (your reading)"));
     QVERIFY(page->tblByBand->item(0, 3)->font().bold());
     QCOMPARE(page->tblByBand->item(1, 0)->text(), QStringLiteral("Favorable, above the peak"));
+    // A screen reader meets a table and reads it cell by cell.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(page->tblByBand);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("What followed, by band"));
+    QCOMPARE(table->tableInterface()->rowCount(), 5);
+    QCOMPARE(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("Favorable, below the peak (your reading)"));
+    QCOMPARE(table->tableInterface()->cellAt(2, 2)->text(QAccessible::Name),
+             QStringLiteral("58 of 131 (44%)"));
 
     QCOMPARE(page->tblRecessions->accessibleName(), QStringLiteral("Recessions and warnings"));
     QCOMPARE(page->tblRecessions->rowCount(), 8);
