@@ -52,8 +52,6 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(resource::Icon32));
 
-    // The pages go into the tabs while still empty: moving a page with its
-    // widgets into them later costs a pass over every widget.
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setDocumentMode(true);
@@ -64,7 +62,6 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     chart = new HistoryChart(history, page);
     chart->setReading(reading ? std::optional<int>(reading->score) : std::nullopt);
     createLabels(reading, page);
-    // Texts in before the layouts ask for sizes, so that they ask once.
     connect(chart, &HistoryChart::cursorMoved, this, &History::showMonth);
     showMonth(chart->cursorMonth());
     layOutChartPage(page);
