@@ -38,26 +38,15 @@ const QString Credit = QStringLiteral(
     "Data: Yahoo Finance historical data (S&P 500, CBOE ^IRX, ^TNX); recessions: NBER");
 const QString CreditBreak = QStringLiteral("; ");
 
-class Placer {
-public:
-    explicit Placer(ChartText &text) : m_text(text) {}
-
-    qreal width(const QString &text) const { return m_text.width(text); }
-    qreal line() const { return m_text.lineHeight(); }
-
-    // The text's box with its left, right or centre at x, its middle at y.
-    ChartLabel at(const QString &text, qreal x, qreal y, Qt::Alignment horizontal) const
-    {
-        const qreal w = width(text);
-        const qreal left = horizontal & Qt::AlignRight     ? x - w
-                           : horizontal & Qt::AlignHCenter ? x - w / 2
-                                                           : x;
-        return {QRectF(left, y - line() / 2, w, line()), text};
-    }
-
-private:
-    ChartText &m_text;
-};
+// The text's box with its left, right or centre at x, its middle at y.
+ChartLabel place(ChartText &text, const QString &label, qreal x, qreal y, Qt::Alignment horizontal)
+{
+    const qreal w = text.width(label);
+    const qreal left = horizontal & Qt::AlignRight     ? x - w
+                       : horizontal & Qt::AlignHCenter ? x - w / 2
+                                                       : x;
+    return {QRectF(left, y - text.lineHeight() / 2, w, text.lineHeight()), label};
+}
 
 QString priceText(double price, const QLocale &locale)
 {
@@ -77,13 +66,13 @@ std::vector<double> pricesWithin(double logLow, double logHigh)
     return prices;
 }
 
-qreal axisLabelWidth(const Placer &placer, const HistoryLayout &l, const QLocale &locale)
+qreal axisLabelWidth(ChartText &text, const HistoryLayout &l, const QLocale &locale)
 {
     qreal widest = 0;
     for (int value = Ceiling; value >= NegativeFloor; value -= 50)
-        widest = std::max(widest, placer.width(locale.toString(value)));
+        widest = std::max(widest, text.width(locale.toString(value)));
     for (const double price : pricesWithin(l.logLow, l.logHigh))
-        widest = std::max(widest, placer.width(priceText(price, locale)));
+        widest = std::max(widest, text.width(priceText(price, locale)));
     return widest;
 }
 
@@ -105,13 +94,13 @@ std::vector<std::pair<ChartRole, QString>> legendCaptions(std::optional<int> rea
 
 // Entries left to right, onto a new row where the next would not fit.
 // Returns the bottom of the last row.
-qreal layOutLegend(HistoryLayout &l, const Placer &placer, qreal left, qreal right, qreal y,
+qreal layOutLegend(HistoryLayout &l, ChartText &text, qreal left, qreal right, qreal y,
                    const std::vector<std::pair<ChartRole, QString>> &captions)
 {
     const qreal swatchWidth = SwatchWidthEms * l.em;
     qreal x = left;
     for (const auto &[role, caption] : captions) {
-        const qreal width = swatchWidth + LabelGapEms * l.em + placer.width(caption);
+        const qreal width = swatchWidth + LabelGapEms * l.em + text.width(caption);
         if (x > left && x + width > right) {
             x = left;
             y += l.lineHeight;
@@ -120,21 +109,27 @@ qreal layOutLegend(HistoryLayout &l, const Placer &placer, qreal left, qreal rig
         const QRectF swatch(x, middle - SwatchHeightLines * l.lineHeight / 2, swatchWidth,
                             SwatchHeightLines * l.lineHeight);
         l.legend.push_back(
-            {role, swatch, placer.at(caption, swatch.right() + LabelGapEms * l.em, middle, {})});
+            {role, swatch, place(text, caption, swatch.right() + LabelGapEms * l.em, middle, {})});
         x += width + l.em;
     }
     return y + l.lineHeight;
 }
 
-std::vector<QString> creditLines(const Placer &placer, qreal width)
+// The credit on two lines, broken after its semicolon.
+std::vector<QString> creditOnTwoLines()
 {
-    if (placer.width(Credit) <= width)
-        return {Credit};
     const auto split = Credit.indexOf(CreditBreak) + CreditBreak.size() - 1;
     return {Credit.left(split), Credit.mid(split + 1)};
 }
 
-void layOutValueAxis(HistoryLayout &l, const Placer &placer, const QLocale &locale)
+std::vector<QString> creditLines(ChartText &text, qreal width)
+{
+    if (text.width(Credit) <= width)
+        return {Credit};
+    return creditOnTwoLines();
+}
+
+void layOutValueAxis(HistoryLayout &l, ChartText &text, const QLocale &locale)
 {
     const auto stepFor = [&](const auto &steps, int sign) {
         for (const int step : steps) {
@@ -150,13 +145,13 @@ void layOutValueAxis(HistoryLayout &l, const Placer &placer, const QLocale &loca
          value -= value > 0 ? positiveStep : negativeStep) {
         const qreal y = l.valueY(value);
         (value == 0 || value == Ceiling ? l.limits : l.valueGrid).push_back(y);
-        const ChartLabel label = placer.at(locale.toString(value), labelRight, y, Qt::AlignRight);
+        const ChartLabel label = place(text, locale.toString(value), labelRight, y, Qt::AlignRight);
         if (l.valueLabels.empty() || label.box.top() >= l.valueLabels.back().box.bottom())
             l.valueLabels.push_back(label);
     }
 }
 
-void layOutPriceAxis(HistoryLayout &l, const Placer &placer, const QLocale &locale)
+void layOutPriceAxis(HistoryLayout &l, ChartText &text, const QLocale &locale)
 {
     const qreal labelRight = l.bottom.left() - LabelGapEms * l.em;
     // Clear of the years under the panel.
@@ -164,7 +159,8 @@ void layOutPriceAxis(HistoryLayout &l, const Placer &placer, const QLocale &loca
     for (const double price : pricesWithin(l.logLow, l.logHigh)) {
         const qreal y = l.priceY(price);
         l.priceGrid.push_back(y);
-        const ChartLabel label = placer.at(priceText(price, locale), labelRight, y, Qt::AlignRight);
+        const ChartLabel label =
+            place(text, priceText(price, locale), labelRight, y, Qt::AlignRight);
         const bool clear =
             l.priceLabels.empty() || label.box.bottom() <= l.priceLabels.back().box.top();
         if (clear && label.box.bottom() <= lowest)
@@ -172,9 +168,9 @@ void layOutPriceAxis(HistoryLayout &l, const Placer &placer, const QLocale &loca
     }
 }
 
-void layOutYears(HistoryLayout &l, const Placer &placer, const maravel::MarketHistory &history)
+void layOutYears(HistoryLayout &l, ChartText &text, const maravel::MarketHistory &history)
 {
-    const qreal room = placer.width(QStringLiteral("2000")) + l.em;
+    const qreal room = text.width(QStringLiteral("2000")) + l.em;
     int yearStep = std::end(YearSteps)[-1];
     for (const int step : YearSteps) {
         if (12 * l.columnWidth() * step >= room) {
@@ -195,8 +191,8 @@ void layOutYears(HistoryLayout &l, const Placer &placer, const maravel::MarketHi
         (labelled ? l.majorTicks : l.minorTicks)
             .push_back(QRectF(x - 0.5, y, 1, labelled ? tick : tick / 2));
         if (labelled)
-            l.yearLabels.push_back(
-                placer.at(QString::number(year), x, y + tick + l.lineHeight / 2, Qt::AlignHCenter));
+            l.yearLabels.push_back(place(text, QString::number(year), x,
+                                         y + tick + l.lineHeight / 2, Qt::AlignHCenter));
     }
 }
 
@@ -244,19 +240,19 @@ void setPriceRange(HistoryLayout &l, const maravel::MarketHistory &history)
 
 // The lines of text above, between and below the panels; returns the top of
 // the panels.
-qreal layOutText(HistoryLayout &l, const Placer &placer, qreal left, qreal right,
+qreal layOutText(HistoryLayout &l, ChartText &text, qreal left, qreal right,
                  std::optional<int> reading, const QLocale &locale)
 {
     const qreal gap = GapLines * l.lineHeight;
     const qreal legendBottom =
-        layOutLegend(l, placer, left, right, gap, legendCaptions(reading, locale));
-    const auto credit = creditLines(placer, right - left);
+        layOutLegend(l, text, left, right, gap, legendCaptions(reading, locale));
+    const auto credit = creditLines(text, right - left);
     const qreal below =
         TickLines * l.lineHeight + l.lineHeight + credit.size() * l.lineHeight + gap;
     const qreal panelsTop = legendBottom + gap + l.lineHeight;
     l.fixedHeight = panelsTop + gap + l.lineHeight + below;
     for (const QString &line : credit)
-        l.credit.push_back(placer.at(line, left, 0, {}));
+        l.credit.push_back(place(text, line, left, 0, {}));
     return panelsTop;
 }
 
@@ -289,7 +285,6 @@ int HistoryLayout::monthAt(qreal x) const
 HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketHistory &history,
                             const QLocale &locale, std::optional<int> reading)
 {
-    const Placer placer(text);
     HistoryLayout l;
     l.size = size;
     l.lineHeight = text.lineHeight();
@@ -297,24 +292,24 @@ HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketH
     l.monthCount = static_cast<int>(history.months().size());
     setPriceRange(l, history);
 
-    const qreal left = axisLabelWidth(placer, l, locale) + l.em;
+    const qreal left = axisLabelWidth(text, l, locale) + l.em;
     const qreal right = std::max(size.width() - RightMarginEms * l.em, left + 1);
-    const qreal panelsTop = layOutText(l, placer, left, right, reading, locale);
+    const qreal panelsTop = layOutText(l, text, left, right, reading, locale);
     const qreal panels = std::max<qreal>(size.height() - l.fixedHeight, 2);
     l.top = QRectF(left, panelsTop, right - left, panels * TopPanelShare);
     l.bottom = QRectF(left, l.top.bottom() + GapLines * l.lineHeight + l.lineHeight, right - left,
                       panels * (1 - TopPanelShare));
-    l.valueTitle = placer.at(ValueTitle, left, l.top.top() - l.lineHeight / 2, {});
-    l.priceTitle = placer.at(PriceTitle, left, l.bottom.top() - l.lineHeight / 2, {});
+    l.valueTitle = place(text, ValueTitle, left, l.top.top() - l.lineHeight / 2, {});
+    l.priceTitle = place(text, PriceTitle, left, l.bottom.top() - l.lineHeight / 2, {});
     qreal creditY = l.bottom.bottom() + TickLines * l.lineHeight + l.lineHeight * 1.5;
     for (ChartLabel &line : l.credit) {
         line.box.moveTop(creditY - l.lineHeight / 2);
         creditY += l.lineHeight;
     }
 
-    layOutValueAxis(l, placer, locale);
-    layOutPriceAxis(l, placer, locale);
-    layOutYears(l, placer, history);
+    layOutValueAxis(l, text, locale);
+    layOutPriceAxis(l, text, locale);
+    layOutYears(l, text, history);
     l.bands = runsOf(history.months(), [](const maravel::MonthRecord &m) {
         return std::optional<ChartRole>(roleOf(m.band()));
     });
@@ -329,19 +324,18 @@ HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketH
 QSizeF smallestHistorySize(ChartText &text, const maravel::MarketHistory &history,
                            const QLocale &locale, bool withReading)
 {
-    const Placer placer(text);
-    qreal widest = std::max({placer.width(ValueTitle), placer.width(PriceTitle)});
-    for (const QString &line : Credit.split(CreditBreak))
-        widest = std::max(widest, placer.width(line + CreditBreak));
+    qreal widest = std::max({text.width(ValueTitle), text.width(PriceTitle)});
+    for (const QString &line : creditOnTwoLines())
+        widest = std::max(widest, text.width(line));
     HistoryLayout l;
     l.lineHeight = text.lineHeight();
     l.em = text.em();
     setPriceRange(l, history);
-    const qreal left = axisLabelWidth(placer, l, locale) + l.em;
+    const qreal left = axisLabelWidth(text, l, locale) + l.em;
     const qreal right = left + widest;
     // The widest reading the legend may have to name.
     const auto reading = withReading ? std::optional<int>(NegativeFloor) : std::nullopt;
-    layOutText(l, placer, left, right, reading, locale);
+    layOutText(l, text, left, right, reading, locale);
     return {std::ceil(right + RightMarginEms * l.em),
             std::ceil(l.fixedHeight + SmallestPanelsLines * l.lineHeight)};
 }

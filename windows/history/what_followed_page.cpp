@@ -2,6 +2,7 @@
 
 #include "record_table.h"
 #include "twips.h"
+#include "wrapped_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -27,9 +28,8 @@ const BandRow BandRows[] = {
 
 QLabel *newText(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(parent);
+    label->setText(text);
     return label;
 }
 
