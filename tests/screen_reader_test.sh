@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The program with a real screen reader, used with the keyboard alone: Orca
+# on a virtual display with a window manager, a session bus and the
+# accessibility bus of the test's own, and speech-dispatcher speaking into a
+# null sound device. What Orca speaks is read from its debug file, whose
+# "SPEECH OUTPUT:" lines are the test's oracle. Keys are pressed with human
+# timing, each held for 0.2 s: Orca and the toolkit's bridge pass every key
+# through the accessibility bus, and a chord typed faster than that can
+# reach the window without its modifier.
+#
+#   screen_reader_test.sh --program PROGRAM [--orca ORCA_WRAPPER]
+#
+# Needs Xvfb, openbox, xdotool, dbus-run-session, gdbus, at-spi2-core, orca,
+# speech-dispatcher and the GTK platform theme plugin.
+set -euo pipefail
+
+usage() { echo "usage: screen_reader_test.sh --program PROGRAM [--orca ORCA_WRAPPER]" >&2; exit 2; }
+program="" orca="$(dirname "$0")/orca_line_buffered.py" on_bus=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --program) program=$2; shift 2 ;;
+        --orca) orca=$2; shift 2 ;;
+        --on-bus) on_bus=$2; shift 2 ;; # the scratch folder, once on the private bus
+        *) usage ;;
+    esac
+done
+[ -x "$program" ] || usage
+
+bound=20 # seconds, for every wait below
+log() { echo "screen_reader_test: $*"; }
+fail() { echo "screen_reader_test: FAILED: $*" >&2; exit 1; }
+wait_for() {
+    local what=$1; shift
+    for _ in $(seq $((bound * 10))); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    fail "no $what after ${bound}s"
+}
+
+# ---------------------------------------------------------------------------
+# On the private bus: the screen reader, the program and the keys.
+if [ -n "$on_bus" ]; then
+    scratch=$on_bus
+    home=$HOME
+    pids=()
+    stop_all() {
+        # The last started goes first: the program before the screen reader.
+        local i
+        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+            kill "${pids[i]}" 2>/dev/null || true
+            wait "${pids[i]}" 2>/dev/null || true
+        done
+    }
+    trap stop_all EXIT
+
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    pids+=($!)
+
+    # Speech into a null sound device: without a device it can open,
+    # speech-dispatcher waits on the sound system and Orca waits on it.
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$home/.asoundrc"
+    speechd="$home/.config/speech-dispatcher"
+    mkdir -p "$speechd"
+    cp -r /etc/speech-dispatcher/. "$speechd"
+    sed -i '/^[[:space:]]*AudioOutputMethod/d' "$speechd/speechd.conf"
+    echo 'AudioOutputMethod "alsa"' >>"$speechd/speechd.conf"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" \
+        --log-dir "$scratch" >"$scratch/speechd.log" 2>&1 &
+    pids+=($!)
+    wait_for "speech-dispatcher socket" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+    speech="$scratch/orca.debug"
+    /usr/bin/python3 "$orca" --debug-file="$speech" >"$scratch/orca.log" 2>&1 &
+    pids+=($!)
+    spoken() { grep -a 'SPEECH OUTPUT:' "$speech" 2>/dev/null | cat; }
+    wait_for "first words from Orca" sh -c "grep -aq 'SPEECH OUTPUT:' '$speech' 2>/dev/null"
+    log "Orca speaks: $(spoken | head -n 1)"
+
+    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$home/program" \
+        XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
+        "$program" >"$scratch/program.log" 2>&1 &
+    pids+=($!)
+    program_pid=$!
+
+    # Finds the one visible window whose name matches, into $window.
+    window=""
+    find_window() {
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    in_window() {
+        wait_for "window $1" find_window "$1"
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+        wait_for "keyboard focus in $1" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
+    }
+    # Each key or chord held as a person holds it.
+    press() {
+        local chord
+        for chord in "$@"; do
+            xdotool keydown "$chord"
+            sleep 0.2
+            xdotool keyup "$chord"
+            sleep 0.2
+        done
+    }
+
+    # Presses the keys, then waits for Orca to speak a line containing the
+    # text. What it spoke meanwhile is kept in $heard.
+    heard=""
+    expect_after() {
+        local text=$1; shift
+        local before
+        before=$(spoken | wc -l)
+        press "$@"
+        for _ in $(seq $((bound * 10))); do
+            heard=$(spoken | tail -n +$((before + 1)))
+            if grep -qF -- "$text" <<<"$heard"; then return 0; fi
+            sleep 0.1
+        done
+        fail "after $*: Orca did not speak \"$text\"; it spoke:
+${heard:-(nothing)}
+program log:
+$(cat "$scratch/program.log")"
+    }
+
+    frame='^Vuvezeruzevave1( - .*)?$'
+    index='^Sorvane Research Systems$'
+    history='^Maravel History - Sorvane Research$'
+
+    in_window "$frame"
+    press alt+m
+    in_window "$index"
+    press 3 period 2 Tab 4 period 7 5 Tab
+    expect_after "78" space
+    log "Calculate: $(grep -F 78 <<<"$heard" | head -n 1)"
+
+    # The index window's menu bar: Starting Info, Sample Data, History.
+    expect_after "Left and Right move a month" Alt Right Right Return
+    in_window "$history"
+    for step in "Left:Jun 2026" "End:Jul 2026" "Home:Jan 1970"; do
+        expect_after "${step#*:}" "${step%%:*}"
+        log "${step%%:*}: $(grep -F "${step#*:}" <<<"$heard" | head -n 1)"
+    done
+
+    expect_after "Readings like yours: " ctrl+Tab
+    log "Ctrl+Tab: $(grep -F "Readings like yours: " <<<"$heard" | head -n 1)"
+
+    # Tab goes round the page and back to its tab, never into the chart.
+    for tab in $(seq 12); do
+        expect_after "SPEECH OUTPUT:" Tab
+        log "Tab $tab: $(tail -n 1 <<<"$heard")"
+        if grep -qiE "chart|Left and Right move a month" <<<"$heard"; then
+            fail "Tab $tab reached the hidden chart: $heard"
+        fi
+        if grep -qF "What followed" <<<"$heard"; then
+            log "$tab Tabs around What followed, none into the chart"
+            exit 0
+        fi
+    done
+    fail "twelve Tabs did not come round to the What followed tab"
+fi
+
+# ---------------------------------------------------------------------------
+# The display and the session bus, then this script again on that bus.
+scratch=$(mktemp -d /tmp/vuvezeruzevave1-orca.XXXXXX)
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "${KEEP_SCRATCH:-}" ]; then echo "screen_reader_test: kept $scratch"; else rm -rf "$scratch"; fi
+}
+trap cleanup EXIT
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_for "virtual display" test -s "$scratch/display"
+
+runtime="$scratch/runtime"
+mkdir -m 700 "$runtime" "$scratch/home" "$scratch/home/program"
+cat >"$scratch/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$runtime/bus</listen>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+
+env DISPLAY=":$(head -n 1 "$scratch/display")" HOME="$scratch/home" XDG_RUNTIME_DIR="$runtime" \
+    XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" \
+    XDG_CACHE_HOME="$scratch/home/.cache" \
+    dbus-run-session --config-file="$scratch/bus.conf" -- \
+    "$0" --program "$program" --orca "$orca" --on-bus "$scratch" \
+    2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+        -e 'SpiRegistry daemon is running' >&2)
