@@ -17,11 +17,6 @@ constexpr double DaysInYear = 365;
 constexpr double DiscountYear = 360; // the bill's discount basis
 constexpr double BillDays = 91;
 
-double change(const MonthRecord &from, const MonthRecord &to)
-{
-    return static_cast<double>(to.sp500) / static_cast<double>(from.sp500) - 1;
-}
-
 std::optional<double> median(std::vector<double> values)
 {
     if (values.empty())
@@ -53,6 +48,11 @@ double standardNormal(double x)
 
 } // namespace
 
+double priceChange(const MonthRecord &from, const MonthRecord &to)
+{
+    return static_cast<double>(to.sp500) / static_cast<double>(from.sp500) - 1;
+}
+
 bool recessionBeginsWithin(const MarketHistory &history, year_month month, int k)
 {
     const auto &recessions = history.recessions();
@@ -80,7 +80,7 @@ WhatFollowed whatFollowed(const MarketHistory &history,
             ++result.higherAYearLater.months;
             if (later.sp500 > all[i].sp500)
                 ++result.higherAYearLater.hits;
-            changes.push_back(change(all[i], later));
+            changes.push_back(priceChange(all[i], later));
         }
     }
     result.medianChange = median(std::move(changes));
@@ -98,13 +98,13 @@ std::vector<RecessionWarning> recessionWarnings(const MarketHistory &history)
         const auto trough = history.indexOf(recession.trough);
         w.peakInRecord = peak.has_value();
         if (peak && trough)
-            w.peakToTrough = change(all[*peak], all[*trough]);
+            w.peakToTrough = priceChange(all[*peak], all[*trough]);
         for (int before = WarningWindow; peak && before >= 1 && !w.warning; --before) {
             const auto month = history.indexOf(recession.peak - months(before));
             if (month && groupOf(all[*month].band()) == ReadingGroup::Inflationary) {
                 w.warning = month;
                 w.leadMonths = before;
-                w.warningToPeak = change(all[*month], all[*peak]);
+                w.warningToPeak = priceChange(all[*month], all[*peak]);
             }
         }
         warnings.push_back(w);

@@ -30,6 +30,9 @@ struct WhatFollowed {
     std::optional<double> medianChange; // of the S&P 500 in those 12 months: 0.103 for +10.3%
 };
 
+// The S&P 500's change from one month to another: 0.103 for +10.3%.
+double priceChange(const MonthRecord &from, const MonthRecord &to);
+
 // The months for which `select` holds.
 WhatFollowed whatFollowed(const MarketHistory &history,
                           const std::function<bool(const MonthRecord &)> &select);

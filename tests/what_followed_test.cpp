@@ -4,9 +4,10 @@
 
 #include "what_followed.h"
 
+#include "source_record.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 namespace {
@@ -44,16 +45,6 @@ maravel::WhatFollowed ofMonths(const maravel::MarketHistory &history, std::set<i
     return maravel::whatFollowed(history, [&](const maravel::MonthRecord &m) {
         return indexes.count(static_cast<int>((m.month() - first).count())) > 0;
     });
-}
-
-const maravel::MarketHistory &record()
-{
-    static const maravel::MarketHistory loaded = [] {
-        std::ifstream monthly(std::string(SOURCE_DIR) + "/assets/data/monthly-1970-latest.csv");
-        std::ifstream recessions(std::string(SOURCE_DIR) + "/assets/data/recessions.csv");
-        return maravel::MarketHistory::read(monthly, recessions);
-    }();
-    return loaded;
 }
 
 FixedPoint4 rate(const char *text)
@@ -110,7 +101,7 @@ TEST(what_followed_test, warnings_by_hand)
 TEST(what_followed_test, the_record_by_band_and_for_a_reading)
 {
     // Worked out from the data files by a separate script.
-    const auto all = maravel::whatFollowed(record(), [](const auto &) { return true; });
+    const auto all = maravel::whatFollowed(sourceRecord(), [](const auto &) { return true; });
     EXPECT_EQ(all.months, 679);
     EXPECT_EQ(all.recessionWithin12, (Tally{84, 667}));
     EXPECT_EQ(all.recessionWithin24, (Tally{162, 655}));
@@ -118,14 +109,14 @@ TEST(what_followed_test, the_record_by_band_and_for_a_reading)
     EXPECT_NEAR(all.medianChange.value(), 0.113, 0.0005);
 
     const auto inflationary = maravel::whatFollowed(
-        record(), [](const auto &m) { return m.band() == EnvironmentBand::Inflationary; });
+        sourceRecord(), [](const auto &m) { return m.band() == EnvironmentBand::Inflationary; });
     EXPECT_EQ(inflationary.months, 133);
     EXPECT_EQ(inflationary.recessionWithin12, (Tally{58, 131}));
     EXPECT_EQ(inflationary.recessionWithin24, (Tally{75, 121}));
     EXPECT_EQ(inflationary.higherAYearLater, (Tally{82, 131}));
     EXPECT_NEAR(inflationary.medianChange.value(), 0.103, 0.0005);
 
-    const auto like78 = maravel::whatFollowed(record(), [](const auto &m) {
+    const auto like78 = maravel::whatFollowed(sourceRecord(), [](const auto &m) {
         return maravel::readsLike(m.assessment, 78, EnvironmentBand::FavorableRising);
     });
     EXPECT_EQ(like78.months, 65);
@@ -137,12 +128,12 @@ TEST(what_followed_test, the_record_by_band_and_for_a_reading)
 
 TEST(what_followed_test, the_record_before_each_recession)
 {
-    const auto warnings = maravel::recessionWarnings(record());
+    const auto warnings = maravel::recessionWarnings(sourceRecord());
     ASSERT_EQ(warnings.size(), 8u);
     EXPECT_FALSE(warnings[0].peakInRecord); // December 1969
     const auto &w = warnings[1];            // November 1973 to March 1975
     ASSERT_TRUE(w.warning);
-    EXPECT_EQ(record().months()[*w.warning].month(), year(1973) / April);
+    EXPECT_EQ(sourceRecord().months()[*w.warning].month(), year(1973) / April);
     EXPECT_EQ(w.leadMonths, 7);
     EXPECT_NEAR(w.warningToPeak.value(), -0.023, 0.0005);
     EXPECT_NEAR(w.peakToTrough.value(), -0.229, 0.0005);
