@@ -9,6 +9,7 @@
 #include "history_chart.h"
 #include "history_data.h"
 #include "history_layout.h"
+#include "history_text.h"
 #include "maravel1.h"
 #include "market_history.h"
 #include "record_table.h"
@@ -177,6 +178,9 @@ private slots:
     void copiesPictureAndData();
     void numbersFollowTheRegion();
     void whatFollowedTab();
+    void warningsTable();
+    void warningsSentenceCounts_data();
+    void warningsSentenceCounts();
     void tablesCopyAsText();
     void drawsTextInThePalettesColour();
     void paintsEveryPixel_data();
@@ -424,6 +428,9 @@ void tst_History::numbersFollowTheRegion()
     QCOMPARE(fromIndex->whatFollowed->tblByBand->item(4, 5)->text(), QStringLiteral("+11,3%"));
     QVERIFY(fromIndex->whatFollowed->lblReadingsLike->text().endsWith(
         QStringLiteral("gives 7,1% for a recession within 12 months at 3,2 and 4,75.")));
+    QCOMPARE(rowOf(fromIndex->whatFollowed->tblWarnings, 4),
+             QStringList({"Sep 1998 \u2013 Dec 1998", "3", "-7 (Oct 1998)", "Mar 2001", "30",
+                          "No recession within 24 months", "+33,9%"}));
 
     QStringList priceLabels;
     for (const ChartLabel &label : window->chart->layout().priceLabels)
@@ -487,7 +494,7 @@ void tst_History::whatFollowedTab()
     QTRY_COMPARE(window->size(), QSize(900, 600));
     QTRY_VERIFY(page->tables->widget()->minimumSizeHint().width() <=
                 page->tables->viewport()->width());
-    for (const RecordTable *table : {page->tblByBand, page->tblRecessions}) {
+    for (const RecordTable *table : {page->tblByBand, page->tblRecessions, page->tblWarnings}) {
         QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
         QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
         for (int column = 0; column < table->columnCount(); ++column) {
@@ -508,6 +515,96 @@ void tst_History::whatFollowedTab()
     QVERIFY(plain->whatFollowed->lblReadingsLike->isHidden());
     QCOMPARE(plain->whatFollowed->tblByBand->item(0, 0)->text(),
              QStringLiteral("Favorable, below the peak"));
+}
+
+void tst_History::warningsTable()
+{
+    History *window = show(new History(record()));
+    window->tabs->setCurrentIndex(1);
+    const WhatFollowedPage *page = window->whatFollowed;
+    const RecordTable *table = page->tblWarnings;
+    QVERIFY(table != nullptr);
+    // The figures worked out independently from the data files.
+    const QList<QStringList> rows = {
+        {"Jan 1970 \u2013 Mar 1970", "3", "-23 (Jan 1970)", "Nov 1973", "46",
+         "Began during a recession", "-2.0%"},
+        {"Apr 1973 \u2013 Dec 1974", "19", "-83 (Sep 1973)", "Nov 1973", "7",
+         "Recession within 24 months", "-15.4%"},
+        {"Nov 1978 \u2013 Sep 1981", "31", "-74 (Apr 1980)", "Jan 1980", "14",
+         "Recession within 24 months", "+5.9%"},
+        {"Apr 1989 \u2013 Jan 1990", "10", "-20 (Jun 1989)", "Jul 1990", "15",
+         "Recession within 24 months", "+14.3%"},
+        {"Sep 1998 \u2013 Dec 1998", "3", "-7 (Oct 1998)", "Mar 2001", "30",
+         "No recession within 24 months", "+33.9%"},
+        {"Apr 2000 \u2013 Mar 2001", "10", "-66 (Jan 2001)", "Mar 2001", "11",
+         "Recession within 24 months", "-23.9%"},
+        {"Feb 2006 \u2013 Aug 2007", "16", "-52 (Dec 2006)", "Dec 2007", "22",
+         "Recession within 24 months", "+12.7%"},
+        {"May 2019 \u2013 Mar 2020", "8", "-105 (Sep 2019)", "Feb 2020", "9",
+         "Recession within 24 months", "-3.2%"},
+        {"Nov 2022 \u2013 Sep 2025", "33", "-136 (Jun 2023)", "None in the record", "\u2014",
+         "No recession within 24 months", "+9.9%"},
+    };
+    QCOMPARE(table->rowCount(), rows.size());
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(rowOf(table, row), rows[row]);
+
+    // A screen reader meets a table with its column headers, cell by cell.
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(page->tblWarnings);
+    QVERIFY(a11y != nullptr && a11y->tableInterface() != nullptr);
+    QCOMPARE(a11y->role(), QAccessible::Table);
+    QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Warnings and what followed"));
+    QAccessibleTableCellInterface *cell =
+        a11y->tableInterface()->cellAt(8, 3)->tableCellInterface();
+    QCOMPARE(cell->columnHeaderCells().constFirst()->text(QAccessible::Name),
+             QStringLiteral("Next\nrecession"));
+    QCOMPARE(a11y->tableInterface()->cellAt(8, 3)->text(QAccessible::Name),
+             QStringLiteral("None in the record"));
+
+    const QString sentence = QStringLiteral(
+        "Of the 8 warnings that began outside a recession, 6 were followed by a recession within "
+        "24 months; September 1998 and November 2022 were not. Every recession since 1973 "
+        "followed a warning.");
+    QCOMPARE(page->lblWarnings->text(), sentence);
+    QCOMPARE(page->lblWarnings->accessibleName(), sentence);
+    // Under its table, and read after it.
+    QVERIFY(page->lblWarnings->geometry().top() >= table->geometry().bottom());
+}
+
+void tst_History::warningsSentenceCounts_data()
+{
+    QTest::addColumn<QList<int>>("inflationary"); // month indexes of a 60-month record
+    QTest::addColumn<QString>("sentence");
+    // One recession, its peak in month 30 (July 2002), its trough in month 33.
+    QTest::newRow("one of each")
+        << QList<int>{10, 31, 50}
+        << QStringLiteral("Of the 2 warnings that began outside a recession, 1 was followed by a "
+                          "recession within 24 months; for March 2004 it is too soon to tell. "
+                          "Every recession since 2002 followed a warning.");
+    QTest::newRow("none followed")
+        << QList<int>{2, 35} // the record ends 24 months after the second
+        << QStringLiteral("Of the 2 warnings that began outside a recession, 0 were followed by a "
+                          "recession within 24 months; March 2000 and December 2002 were not. "
+                          "0 of the 1 recessions since 2002 followed a warning.");
+}
+
+void tst_History::warningsSentenceCounts()
+{
+    QFETCH(QList<int>, inflationary);
+    QFETCH(QString, sentence);
+    std::vector<maravel::MonthRecord> months(60);
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        months[i].date = (std::chrono::year(2000) / std::chrono::January + std::chrono::months(i)) /
+                         std::chrono::day(1);
+        months[i].sp500 = 10000;
+        months[i].assessment.band = EnvironmentBand::FavorableRising;
+    }
+    for (int i : inflationary)
+        months[static_cast<std::size_t>(i)].assessment.band = EnvironmentBand::Inflationary;
+    const maravel::Recession recession{months[30].month(), months[33].month()};
+    const maravel::MarketHistory history(std::move(months), {recession});
+    QCOMPARE(historytext::warningsSentence(history, maravel::warnings(history), QLocale::c()),
+             sentence);
 }
 
 void tst_History::tablesCopyAsText()
@@ -533,6 +630,19 @@ void tst_History::tablesCopyAsText()
     table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 1), true);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("Inflationary\t133\nDeflationary\t164\n"));
+
+    // The warnings, whole: the column names on one line each.
+    table = window->whatFollowed->tblWarnings;
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines[0], QStringLiteral("Warning\tInflationary months\tDeepest reading\tNext "
+                                      "recession\tLead in months\tWhat followed\tS&P 500 a year "
+                                      "later"));
+    QCOMPARE(lines[9], QStringLiteral("Nov 2022 \u2013 Sep 2025\t33\t-136 (Jun 2023)\tNone in "
+                                      "the record\t\u2014\tNo recession within 24 months\t+9.9%"));
 }
 
 void tst_History::drawsTextInThePalettesColour()

@@ -27,6 +27,39 @@ QString isoDate(std::chrono::year_month_day date)
         .toString(Qt::ISODate);
 }
 
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.last();
+}
+
+// "Every recession since 1973 followed a warning." Recessions whose peak
+// lies before the record cannot have a warning in it, so they are left out.
+QString recessionsSentence(const maravel::MarketHistory &history, const QLocale &locale)
+{
+    int inRecord = 0;
+    int warned = 0;
+    std::optional<std::chrono::year_month> firstPeak;
+    for (const maravel::RecessionWarning &w : maravel::recessionWarnings(history)) {
+        if (!w.peakInRecord)
+            continue;
+        if (!firstPeak)
+            firstPeak = w.recession.peak;
+        ++inRecord;
+        warned += w.warning ? 1 : 0;
+    }
+    if (!firstPeak)
+        return {};
+    const QString since = QString::number(static_cast<int>(firstPeak->year()));
+    if (warned == inRecord)
+        return QStringLiteral(" Every recession since %1 followed a warning.").arg(since);
+    return QStringLiteral(" %1 of the %2 recessions since %3 followed a warning.")
+        .arg(locale.toString(warned), locale.toString(inRecord), since);
+}
+
 } // namespace
 
 QString monthYear(std::chrono::year_month month)
@@ -37,6 +70,11 @@ QString monthYear(std::chrono::year_month month)
 QString fullMonthYear(std::chrono::year_month month)
 {
     return monthText(month, QStringLiteral("MMMM yyyy"));
+}
+
+QString monthSpan(std::chrono::year_month first, std::chrono::year_month last)
+{
+    return monthYear(first) + QStringLiteral(" \u2013 ") + monthYear(last);
 }
 
 QString close(maravel::Cents cents, const QLocale &locale)
@@ -145,6 +183,39 @@ QString readingsLikeSentence(const maravel::MarketHistory &history, const Readin
                          rate(reading.rates->bill), rate(reading.rates->note));
     }
     return text;
+}
+
+QString warningsSentence(const maravel::MarketHistory &history,
+                         const std::vector<maravel::Warning> &warnings, const QLocale &locale)
+{
+    using maravel::WarningOutcome;
+    int outside = 0;
+    int followed = 0;
+    QStringList notFollowed;
+    QStringList tooSoon;
+    for (const maravel::Warning &w : warnings) {
+        const QString first = fullMonthYear(history.months()[w.first].month());
+        outside += w.outcome != WarningOutcome::BeganDuringRecession ? 1 : 0;
+        followed += w.outcome == WarningOutcome::RecessionWithin24 ? 1 : 0;
+        if (w.outcome == WarningOutcome::NoRecessionWithin24)
+            notFollowed << first;
+        else if (w.outcome == WarningOutcome::TooSoonToTell)
+            tooSoon << first;
+    }
+    QString text =
+        QStringLiteral("Of the %1 %2 that began outside a recession, %3 %4 followed by a recession "
+                       "within 24 months")
+            .arg(locale.toString(outside),
+                 outside == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"),
+                 locale.toString(followed),
+                 followed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (!notFollowed.isEmpty())
+        text += QStringLiteral("; %1 %2 not")
+                    .arg(listed(notFollowed),
+                         notFollowed.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (!tooSoon.isEmpty())
+        text += QStringLiteral("; for %1 it is too soon to tell").arg(listed(tooSoon));
+    return text + QLatin1Char('.') + recessionsSentence(history, locale);
 }
 
 QString tabSeparated(const maravel::MarketHistory &history, const QLocale &regional)

@@ -4,6 +4,7 @@
 // locale given), month names in US English.
 
 #include "market_history.h"
+#include "warnings.h"
 #include "what_followed.h"
 
 #include <QLocale>
@@ -25,8 +26,10 @@ struct Reading {
     std::optional<Rates> rates;
 };
 
-QString monthYear(std::chrono::year_month month);               // "Jul 2026"
-QString fullMonthYear(std::chrono::year_month month);           // "July 2026"
+QString monthYear(std::chrono::year_month month);     // "Jul 2026"
+QString fullMonthYear(std::chrono::year_month month); // "July 2026"
+QString monthSpan(std::chrono::year_month first,
+                  std::chrono::year_month last);                // "Nov 2022 – Sep 2025"
 QString close(maravel::Cents cents, const QLocale &locale);     // "7,483.23", always two decimals
 QString rate(maravel::FixedPoint4 rate, const QLocale &locale); // "3.700"
 QString groupName(maravel::EnvironmentBand band);               // "favorable"
@@ -47,6 +50,12 @@ QString readingSentence(const maravel::MarketHistory &history, const Reading &re
 // "Readings like yours: 65 months. A recession began within 12 months after 0 of 65 ..."
 QString readingsLikeSentence(const maravel::MarketHistory &history, const Reading &reading,
                              const QLocale &locale);
+
+// "Of the 8 warnings that began outside a recession, 6 were followed by a recession within 24
+// months; September 1998 and November 2022 were not. Every recession since 1973 followed a
+// warning." The warnings are those of the history, as warnings() gives them.
+QString warningsSentence(const maravel::MarketHistory &history,
+                         const std::vector<maravel::Warning> &warnings, const QLocale &locale);
 
 // A header line and a line per month, tab-separated, ISO dates and numbers in
 // the user's region without group separators, so that a spreadsheet of that

@@ -42,6 +42,21 @@ QLabel *newHeading(const QString &text, QWidget *parent)
     return label;
 }
 
+QString outcomeText(maravel::WarningOutcome outcome)
+{
+    switch (outcome) {
+    case maravel::WarningOutcome::RecessionWithin24:
+        return QStringLiteral("Recession within 24 months");
+    case maravel::WarningOutcome::NoRecessionWithin24:
+        return QStringLiteral("No recession within 24 months");
+    case maravel::WarningOutcome::BeganDuringRecession:
+        return QStringLiteral("Began during a recession");
+    case maravel::WarningOutcome::TooSoonToTell:
+        break;
+    }
+    return QStringLiteral("Too soon to tell");
+}
+
 QString optionalChange(const std::optional<double> &change, const QLocale &locale)
 {
     return change ? historytext::signedPercent(*change, locale) : NotApplicable;
@@ -88,10 +103,13 @@ void WhatFollowedPage::build()
     tables->setWidgetResizable(true);
     tables->setWidget(tablesContents());
     layout->addWidget(tables, 1);
-    layout->addWidget(newText(QStringLiteral("The record from January 1970 to July 2026, not a "
-                                             "forecast. The S&P 500 is price only, without "
-                                             "dividends."),
-                              this));
+    const auto &months = m_history.months();
+    layout->addWidget(
+        newText(QStringLiteral("The record from %1 to %2, not a forecast. The S&P 500 "
+                               "is price only, without dividends.")
+                    .arg(historytext::fullMonthYear(months.front().month()),
+                         historytext::fullMonthYear(months.back().month())),
+                this));
 }
 
 QWidget *WhatFollowedPage::tablesContents()
@@ -102,11 +120,17 @@ QWidget *WhatFollowedPage::tablesContents()
     layout->setSpacing(twips::toPixels(SpacingTwips));
     tblByBand = byBandTable();
     tblRecessions = recessionsTable();
-    for (RecordTable *table : {tblByBand, tblRecessions}) {
+    const std::vector<maravel::Warning> warnings = maravel::warnings(m_history);
+    tblWarnings = warningsTable(warnings);
+    for (RecordTable *table : {tblByBand, tblRecessions, tblWarnings}) {
         table->setParent(contents);
         layout->addWidget(newHeading(table->accessibleName(), contents));
         layout->addWidget(table);
     }
+    lblWarnings = newText(historytext::warningsSentence(m_history, warnings, m_locale), contents);
+    lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
+    lblWarnings->setAccessibleName(lblWarnings->text());
+    layout->addWidget(lblWarnings);
     layout->addStretch();
     return contents;
 }
@@ -150,9 +174,7 @@ RecordTable *WhatFollowedPage::recessionsTable()
         static_cast<int>(warnings.size()));
     int row = 0;
     for (const maravel::RecessionWarning &w : warnings) {
-        const QString cycle = historytext::monthYear(w.recession.peak) +
-                              QStringLiteral(" \u2013 ") +
-                              historytext::monthYear(w.recession.trough);
+        const QString cycle = historytext::monthSpan(w.recession.peak, w.recession.trough);
         QString warning = QStringLiteral("None in the 24 months before");
         if (!w.peakInRecord)
             warning = QStringLiteral("The record begins after the peak");
@@ -162,6 +184,33 @@ RecordTable *WhatFollowedPage::recessionsTable()
                               w.leadMonths ? m_locale.toString(*w.leadMonths) : NotApplicable,
                               optionalChange(w.warningToPeak, m_locale),
                               optionalChange(w.peakToTrough, m_locale)});
+    }
+    table->fitToContents();
+    return table;
+}
+
+RecordTable *WhatFollowedPage::warningsTable(const std::vector<maravel::Warning> &warnings)
+{
+    auto *table =
+        new RecordTable("tblWarnings", QStringLiteral("Warnings and what followed"),
+                        {QStringLiteral("Warning"), QStringLiteral("Inflationary\nmonths"),
+                         QStringLiteral("Deepest\nreading"), QStringLiteral("Next\nrecession"),
+                         QStringLiteral("Lead in\nmonths"), QStringLiteral("What followed"),
+                         QStringLiteral("S&P 500\na year later")},
+                        static_cast<int>(warnings.size()));
+    const auto &months = m_history.months();
+    int row = 0;
+    for (const maravel::Warning &w : warnings) {
+        const maravel::MonthRecord &deepest = months[w.deepest];
+        table->setRow(row++,
+                      {historytext::monthSpan(months[w.first].month(), months[w.last].month()),
+                       m_locale.toString(w.inflationaryMonths),
+                       QStringLiteral("%1 (%2)").arg(m_locale.toString(deepest.score()),
+                                                     historytext::monthYear(deepest.month())),
+                       w.nextPeak ? historytext::monthYear(*w.nextPeak)
+                                  : QStringLiteral("None in the record"),
+                       w.leadMonths ? m_locale.toString(*w.leadMonths) : NotApplicable,
+                       outcomeText(w.outcome), optionalChange(w.yearLater, m_locale)});
     }
     table->fitToContents();
     return table;

@@ -10,9 +10,9 @@ class QLabel;
 class QScrollArea;
 class RecordTable;
 
-// The record behind a reading: what followed each band, and the warning
-// before each recession, with what followed readings like the user's where
-// the window has one. Built when first shown, so that opening History pays
+// The record behind a reading: what followed each band, the warning before
+// each recession and what followed each warning, with what followed readings
+// like the user's where the window has one. Built when first shown, so that opening History pays
 // nothing for it.
 class WhatFollowedPage : public QWidget {
     Q_OBJECT
@@ -29,6 +29,8 @@ public:
     QScrollArea *tables = nullptr; // as wide as they need, scrolled where the window is not
     RecordTable *tblByBand = nullptr;
     RecordTable *tblRecessions = nullptr;
+    RecordTable *tblWarnings = nullptr;
+    QLabel *lblWarnings = nullptr; // what the warnings table adds up to
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +38,7 @@ protected:
 private:
     RecordTable *byBandTable();
     RecordTable *recessionsTable();
+    RecordTable *warningsTable(const std::vector<maravel::Warning> &warnings);
     QWidget *tablesContents();
 
     const maravel::MarketHistory &m_history;
