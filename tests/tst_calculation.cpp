@@ -19,6 +19,14 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+// Formatted text as a reader sees it: no-break spaces of either width read as spaces.
+QString asSeen(QString text)
+{
+    return text.replace(QChar(0x202F), u' ').replace(QChar::Nbsp, u' ');
+}
+} // namespace
+
 class tst_Calculation : public QObject {
     Q_OBJECT
 
@@ -217,7 +225,9 @@ void tst_Calculation::datesFollowTheTimeCategory()
                         qEnvironmentVariable("LC_TIME").startsWith(QLatin1String("de_DE"));
 
     QCOMPARE(regional::shortDate(QDate(2024, 3, 9)), german ? "09.03.24" : "3/9/24");
-    QCOMPARE(regional::shortTime(QTime(14, 5)), german ? "14:05" : "2:05 PM");
+    // Newer locale data puts a narrow no-break space before "PM"; a reader
+    // sees a space either way, so that is what is compared.
+    QCOMPARE(asSeen(regional::shortTime(QTime(14, 5))), german ? "14:05" : "2:05 PM");
     // The window's own date, made in init(); a run may cross midnight.
     const QDate today = QDate::currentDate();
     const QString shown = m_window->currentDate->text();
