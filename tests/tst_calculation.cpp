@@ -2,6 +2,7 @@
 // failing input, a decimal-comma region, dates by LC_TIME and the two menu
 // commands.
 
+#include "announcements.h"
 #include "assess_rates.h"
 #include "calculation.h"
 #include "info.h"
@@ -36,6 +37,7 @@ private slots:
 
     void calculates_data();
     void calculates();
+    void announcesTheResult();
     void resetKeepsTheDate();
     void failureLeavesTheOutputs_data();
     void failureLeavesTheOutputs();
@@ -111,6 +113,26 @@ void tst_Calculation::calculates()
 
     QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
     QCOMPARE(m_window->txtCalc->text(), score);
+}
+
+void tst_Calculation::announcesTheResult()
+{
+    // Spoken where the user is: the commentary box stays out of reach.
+    Announcements heard(m_window);
+    enter("3.2", "4.75");
+    QCOMPARE(heard.texts.size(), 1);
+    QCOMPARE(heard.texts.first(),
+             QStringLiteral("Maravel value 78. ") + m_window->Comments->toPlainText());
+    QVERIFY(!m_window->Comments->isEnabled());
+
+    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+    QCOMPARE(heard.texts.size(), 2); // the same result is news again
+
+    enter("7.92", "7.86");
+    QVERIFY(heard.texts.last().startsWith(QStringLiteral("Maravel value -23. ")));
+    enter("", "4.75"); // a failure is the message box's to tell
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
+    QCOMPARE(heard.texts.size(), 3);
 }
 
 void tst_Calculation::resetKeepsTheDate()

@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include "accessibility.h"
 #include "assess_rates.h"
 #include "contrast.h"
 #include "form_font.h"
@@ -257,6 +258,10 @@ void Calculation::Calculations_Click()
         m_shown = result;
         Comments->setPlainText(QString::fromUtf8(result.commentary.data(),
                                                  static_cast<qsizetype>(result.commentary.size())));
+        // The commentary box takes no focus, so the focus cannot take a
+        // screen reader there: the result is spoken where the user is.
+        accessibility::announce(this, QStringLiteral("Maravel value %1. %2")
+                                          .arg(txtCalc->text().trimmed(), Comments->toPlainText()));
     } catch (const maravel::EngineError &error) {
         showError(QString::fromUtf8(error.what()));
     } catch (const std::exception &) {
