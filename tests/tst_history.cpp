@@ -569,6 +569,15 @@ void tst_History::warningsTable()
     QCOMPARE(page->lblWarnings->accessibleName(), sentence);
     // Under its table, and read after it.
     QVERIFY(page->lblWarnings->geometry().top() >= table->geometry().bottom());
+    // At the window's smallest size the tables scroll sideways; the sentence
+    // wraps within what is in view instead, whole.
+    window->resize(window->minimumSizeHint());
+    QTRY_COMPARE(window->size(), window->minimumSizeHint());
+    QLabel *label = page->lblWarnings;
+    QTRY_VERIFY(label->width() <= page->tables->viewport()->width());
+    QVERIFY(label->width() < table->width());
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(label->geometry().top() >= table->geometry().bottom());
 }
 
 void tst_History::warningsSentenceCounts_data()

@@ -4,6 +4,7 @@
 #include "twips.h"
 #include "wrapped_label.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -102,6 +103,7 @@ void WhatFollowedPage::build()
     tables->setFrameShape(QFrame::NoFrame);
     tables->setWidgetResizable(true);
     tables->setWidget(tablesContents());
+    tables->viewport()->installEventFilter(this);
     layout->addWidget(tables, 1);
     const auto &months = m_history.months();
     layout->addWidget(
@@ -110,6 +112,16 @@ void WhatFollowedPage::build()
                     .arg(historytext::fullMonthYear(months.front().month()),
                          historytext::fullMonthYear(months.back().month())),
                 this));
+}
+
+bool WhatFollowedPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The sentence under the tables wraps to the part of them in view: the
+    // widest table may be wider than that, and a sentence is not read by
+    // scrolling sideways.
+    if (tables != nullptr && watched == tables->viewport() && event->type() == QEvent::Resize)
+        lblWarnings->setMaximumWidth(tables->viewport()->width());
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *WhatFollowedPage::tablesContents()

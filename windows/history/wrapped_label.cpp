@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
 // Narrower than this, a sentence would wrap into a column of single words.
@@ -35,6 +37,9 @@ QSize WrappedLabel::minimumSizeHint() const
 
 int WrappedLabel::heightForWidth(int width) const
 {
+    // A layout asks with the width it has; the label takes no more than its
+    // maximum of that.
+    width = std::min(width, maximumWidth());
     if (m_measured != text()) {
         m_measured = text();
         m_heights.clear();
