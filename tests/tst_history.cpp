@@ -4,6 +4,7 @@
 // as text; numbers follow the user's region; the layout fits small screens
 // and keeps its labels apart.
 
+#include "announcements.h"
 #include "calculation.h"
 #include "history.h"
 #include "history_chart.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -86,6 +88,12 @@ QString expectedReadout(int index)
              QLocale(QLocale::English, QLocale::UnitedStates).toString(m.sp500 / 100.0, 'f', 2),
              QString::number(model, 'f', 1),
              m.recession ? QStringLiteral(" \u00b7 recession") : QString());
+}
+
+// What a screen reader reads for the widget: its accessible name.
+QString nameOf(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 History *show(History *window)
@@ -175,6 +183,7 @@ private slots:
     void readingIsComparedWithItsGroup();
     void readoutFollowsTheKeys();
     void readoutFollowsTheMouse();
+    void focusStaysOnTheVisiblePage();
     void copiesPictureAndData();
     void numbersFollowTheRegion();
     void whatFollowedTab();
@@ -214,8 +223,14 @@ void tst_History::bothMenusOpenFreshWindows()
         QVERIFY(!window->isModal());
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(window->chart->accessibleName(), QStringLiteral("Maravel history chart"));
-        QCOMPARE(window->lblReadout->accessibleName(), QStringLiteral("Selected month"));
+        // Read as "Maravel history chart", with how to use it.
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(window->chart);
+        QCOMPARE(chart->role(), QAccessible::Chart);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Maravel history"));
+        QCOMPARE(chart->text(QAccessible::Description),
+                 QStringLiteral("Left and Right move a month, Page Up and Page Down a year, Home "
+                                "and End the ends"));
+        QCOMPARE(nameOf(window->lblReadout), window->lblReadout->text());
         QVERIFY(window->lblReading->isHidden());
         // Copying is on the menu bar, where the keyboard and a screen reader find it.
         QCOMPARE(captions(window->menuBar->actions()), QStringList({"&Edit"}));
@@ -268,8 +283,7 @@ void tst_History::indexWindowPassesItsScore()
     History *window = openHistories().constFirst();
     QCOMPARE(window->lblReading->text(), sentence);
     QCOMPARE(window->lblReading->isHidden(), sentence.isEmpty());
-    QCOMPARE(window->lblReading->accessibleDescription(), sentence);
-    QCOMPARE(window->lblReading->accessibleName(), QStringLiteral("Your reading"));
+    QCOMPARE(nameOf(window->lblReading), sentence);
 }
 
 void tst_History::readingIsComparedWithItsGroup_data()
@@ -328,6 +342,7 @@ void tst_History::readoutFollowsTheKeys()
     const int last = lastMonth();
     QTRY_VERIFY(window->chart->hasFocus());
     QCOMPARE(window->lblReadout->text(), expectedReadout(last));
+    Announcements heard(window);
 
     struct Step {
         Qt::Key key;
@@ -341,8 +356,13 @@ void tst_History::readoutFollowsTheKeys()
         QTest::keyClick(window->chart, step.key);
         QCOMPARE(window->chart->cursorMonth(), step.index);
         QCOMPARE(window->lblReadout->text(), expectedReadout(step.index));
-        QCOMPARE(window->lblReadout->accessibleDescription(), window->lblReadout->text());
+        QCOMPARE(nameOf(window->lblReadout), window->lblReadout->text());
+        // Spoken at once, also where the cursor stays at an end.
+        QCOMPARE(heard.texts.last(), window->lblReadout->text());
     }
+    QCOMPARE(heard.texts.size(), 8);
+    QTest::keyClick(window->chart, Qt::Key_A);
+    QCOMPARE(heard.texts.size(), 8);
 
     // March 2007, then January 2008, the first month of a recession.
     window->chart->setCursorMonth(37 * 12 + 2);
@@ -357,6 +377,7 @@ void tst_History::readoutFollowsTheMouse()
 {
     History *window = show(new History(record()));
     HistoryChart *chart = window->chart;
+    Announcements heard(window);
     const int last = lastMonth();
     QTest::mouseMove(chart, QPoint(1, chart->height() / 2));
     QTRY_COMPARE(chart->cursorMonth(), 0);
@@ -366,6 +387,44 @@ void tst_History::readoutFollowsTheMouse()
     QCOMPARE(window->lblReadout->text(), expectedReadout(chart->cursorMonth()));
     QTest::mouseMove(chart, QPoint(chart->width() - 1, chart->height() / 2));
     QTRY_COMPARE(chart->cursorMonth(), last);
+    QVERIFY(heard.texts.isEmpty()); // the pointer passing by says nothing
+}
+
+void tst_History::focusStaysOnTheVisiblePage()
+{
+    History *window = openedFromAnIndexWindow(QStringLiteral("3.2"), QStringLiteral("4.75"));
+    QVERIFY(window != nullptr);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(window->chart->hasFocus());
+    QTabBar *bar = window->tabs->tabBar();
+    const auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(tab(), bar);
+    QCOMPARE(tab(), window->chart);
+
+    // Ctrl+Tab goes into the next page, whose sentence is then spoken.
+    Announcements heard(window);
+    const WhatFollowedPage *page = window->whatFollowed;
+    QWidget *landed = tab(Qt::ControlModifier);
+    QCOMPARE(landed, page->tblByBand);
+    QCOMPARE(heard.texts, QStringList(page->lblReadingsLike->text()));
+    // Tab goes round the page's tables and the tab bar, either way, and
+    // never into the chart behind.
+    const QList<QWidget *> round = {page->tblRecessions, page->tblWarnings, bar, page->tblByBand};
+    for (QWidget *next : round + round)
+        QCOMPARE(tab(), next);
+    for (QWidget *next :
+         QList<QWidget *>{bar, page->tblWarnings, page->tblRecessions, page->tblByBand, bar})
+        QCOMPARE(tab(Qt::ShiftModifier), next);
+
+    // From the tab bar, Ctrl+Tab leaves the focus there.
+    QCOMPARE(tab(Qt::ControlModifier), bar);
+    QCOMPARE(window->tabs->currentIndex(), 0);
+    QCOMPARE(heard.texts.last(), window->lblReadout->text());
+    QCOMPARE(tab(), window->chart);
 }
 
 void tst_History::copiesPictureAndData()
@@ -373,8 +432,14 @@ void tst_History::copiesPictureAndData()
     History *window = showWithReading(78, EnvironmentBand::FavorableRising);
     QClipboard *clipboard = QApplication::clipboard();
     QTRY_VERIFY(window->chart->hasFocus());
+    QVERIFY(window->lblStatus->isHidden());
+    Announcements heard(window);
 
     QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    // Said on the window's status line and to a screen reader alike.
+    QCOMPARE(window->lblStatus->text(), QStringLiteral("Copied 679 months as tab-separated text."));
+    QVERIFY(window->lblStatus->isVisible());
+    QCOMPARE(heard.texts, QStringList(window->lblStatus->text()));
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 680);
     QCOMPARE(lines.first(), QStringLiteral("Date\tS&P 500\t90-day T-bill rate\t10-year Treasury "
@@ -386,6 +451,11 @@ void tst_History::copiesPictureAndData()
     clipboard->clear();
     QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier);
     const QImage picture = clipboard->image();
+    const QString told = QStringLiteral("Copied the chart as a picture, %1 by %2 pixels.")
+                             .arg(picture.width())
+                             .arg(picture.height());
+    QCOMPARE(window->lblStatus->text(), told);
+    QCOMPARE(heard.texts.last(), told);
     const qreal ratio = window->chart->devicePixelRatioF();
     QCOMPARE(picture.width(), qRound(window->chart->width() * ratio));
     const int textHeight = window->fontMetrics().height() * 2;
@@ -486,8 +556,7 @@ void tst_History::whatFollowedTab()
         "42 of 65 (65%), median change +4.7%. The term-spread model gives 7.1% for a recession "
         "within 12 months at 3.2 and 4.75.");
     QCOMPARE(page->lblReadingsLike->text(), sentence);
-    QCOMPARE(page->lblReadingsLike->accessibleName(), QStringLiteral("Readings like yours"));
-    QCOMPARE(page->lblReadingsLike->accessibleDescription(), sentence);
+    QCOMPARE(nameOf(page->lblReadingsLike), sentence);
 
     // The tables show every column whole at the window's usual size.
     window->resize(900, 600);

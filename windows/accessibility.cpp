@@ -2,63 +2,64 @@
 
 #include <QAccessibleWidget>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
 
-// Takes no room and draws nothing: it exists for assistive tools alone.
-class Announcer : public QWidget {
-public:
-    explicit Announcer(QWidget *window) : QWidget(window)
-    {
-        setObjectName(QStringLiteral("announcer"));
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 0, 0);
-        hide();
-        // With a screen reader listening, the toolkit describes each widget
-        // as it is made, while it is still a plain widget: that description
-        // goes, so that the next one comes from notificationFor.
-        QAccessibleInterface *early = QAccessible::queryAccessibleInterface(this);
-        if (early != nullptr && early->role() != QAccessible::Notification)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
-    }
-};
+constexpr char RoleProperty[] = "accessibleRole";
+const QString AnnouncerName = QStringLiteral("announcer");
 
-QAccessibleInterface *notificationFor(const QString &, QObject *object)
+QAccessibleInterface *withItsRole(const QString &, QObject *object)
 {
-    if (auto *announcer = dynamic_cast<Announcer *>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
-    return nullptr;
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget == nullptr)
+        return nullptr;
+    const QVariant role = widget->property(RoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-Announcer *announcerOf(const QWidget *window)
+// Takes no room and draws nothing: it exists for assistive tools alone.
+QWidget *newAnnouncer(QWidget *window)
 {
-    return dynamic_cast<Announcer *>(
-        window->findChild<QWidget *>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly));
+    auto *announcer = new QWidget(window);
+    announcer->setObjectName(AnnouncerName);
+    announcer->setFocusPolicy(Qt::NoFocus);
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->hide();
+    accessibility::setRole(announcer, QAccessible::Notification);
+    return announcer;
 }
 
 } // namespace
 
 namespace accessibility {
 
+void setRole(QWidget *widget, QAccessible::Role role)
+{
+    static const bool installed = (QAccessible::installFactory(withItsRole), true);
+    Q_UNUSED(installed);
+    widget->setProperty(RoleProperty, static_cast<int>(role));
+    // With a screen reader listening, the toolkit describes each widget as
+    // it is made, before it has its role: that description goes, so that
+    // the next one comes from withItsRole.
+    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(widget);
+    if (early != nullptr && early->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+}
+
 void announce(QWidget *window, const QString &text)
 {
-    static const bool installed = (QAccessible::installFactory(notificationFor), true);
-    Q_UNUSED(installed);
-    Announcer *announcer = announcerOf(window);
+    QWidget *announcer = window->findChild<QWidget *>(AnnouncerName, Qt::FindDirectChildrenOnly);
     if (announcer == nullptr)
-        announcer = new Announcer(window);
+        announcer = newAnnouncer(window);
     // Showing it again is what makes it news.
     announcer->hide();
     announcer->setAccessibleName(text);
     announcer->show();
-}
-
-QString lastAnnouncement(const QWidget *window)
-{
-    const Announcer *announcer = announcerOf(window);
-    return announcer == nullptr ? QString() : announcer->accessibleName();
 }
 
 } // namespace accessibility

@@ -1,5 +1,6 @@
 #include "history.h"
 
+#include "accessibility.h"
 #include "history_chart.h"
 #include "resource_paths.h"
 #include "twips.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,12 +35,26 @@ QMargins toPixels(QMargins twips)
             twips::toPixels(twips.right()), twips::toPixels(twips.bottom())};
 }
 
-QLabel *newLabel(const char *name, const QString &accessibleName, QWidget *parent)
+// Without a name of its own, a label's accessible name is its text, which
+// screen readers then read in full.
+QLabel *newLabel(const char *name, QWidget *parent)
 {
     auto *label = new WrappedLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(accessibleName);
     return label;
+}
+
+// The page's first widget that Tab would reach.
+QWidget *firstFocusable(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled() &&
+            w->focusProxy() == nullptr)
+            return w;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -63,6 +79,8 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     chart->setReading(reading ? std::optional<int>(reading->score) : std::nullopt);
     createLabels(reading, page);
     connect(chart, &HistoryChart::cursorMoved, this, &History::showMonth);
+    connect(chart, &HistoryChart::monthChosenByKey, this,
+            [this] { accessibility::announce(this, lblReadout->text()); });
     showMonth(chart->cursorMonth());
     layOutChartPage(page);
     createMenu();
@@ -71,9 +89,16 @@ History::History(const maravel::MarketHistory &history, std::optional<Reading> r
     layout->setMenuBar(menuBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);
+    lblStatus = newLabel("lblStatus", this);
+    const int margin = twips::toPixels(MarginTwips);
+    lblStatus->setContentsMargins(margin, 0, margin, margin);
+    lblStatus->hide(); // until there is something to tell
+    layout->addWidget(lblStatus);
     fitToScreen();
-    setFocusProxy(chart);
+    // The chart has the focus first, but is no focus proxy: Tab coming round
+    // to the window would land on it even while another page is in front.
     chart->setFocus();
+    connect(tabs, &QTabWidget::currentChanged, this, &History::pageShown);
 }
 
 History::~History() = default;
@@ -111,11 +136,10 @@ void History::createMenu()
 
 void History::createLabels(const std::optional<Reading> &reading, QWidget *page)
 {
-    lblReadout = newLabel("lblReadout", QStringLiteral("Selected month"), page);
-    lblReading = newLabel("lblReading", QStringLiteral("Your reading"), page);
+    lblReadout = newLabel("lblReadout", page);
+    lblReading = newLabel("lblReading", page);
     if (reading) {
         lblReading->setText(historytext::readingSentence(m_history, *reading, m_locale));
-        lblReading->setAccessibleDescription(lblReading->text());
     } else {
         lblReading->hide();
     }
@@ -131,11 +155,31 @@ void History::fitToScreen()
 void History::showMonth(int index)
 {
     const auto &month = m_history.months().at(static_cast<std::size_t>(index));
-    const QString text = historytext::readout(month, m_locale);
-    lblReadout->setText(text);
-    // A label with a name shows assistive tools only the name, so the text
-    // goes into the description as well.
-    lblReadout->setAccessibleDescription(text);
+    lblReadout->setText(historytext::readout(month, m_locale));
+}
+
+void History::pageShown(int index)
+{
+    // Ctrl+Tab from inside a page goes into the next one; from the tab bar,
+    // the focus stays there, as with the arrow keys.
+    QWidget *page = tabs->widget(index);
+    QWidget *focus = QApplication::focusWidget();
+    const bool onAStop = focus != nullptr && focus != page && page->isAncestorOf(focus);
+    if (focus != tabs->tabBar() && !onAStop) {
+        if (QWidget *first = firstFocusable(page))
+            first->setFocus(Qt::TabFocusReason);
+    }
+    // The page's sentence, which the focus does not pass.
+    const QLabel *sentence = page == whatFollowed ? whatFollowed->lblReadingsLike : lblReadout;
+    if (sentence != nullptr && !sentence->isHidden())
+        accessibility::announce(this, sentence->text());
+}
+
+void History::tell(const QString &text)
+{
+    lblStatus->setText(text);
+    lblStatus->show();
+    accessibility::announce(this, text);
 }
 
 QImage History::picture() const
@@ -164,10 +208,16 @@ QImage History::picture() const
 
 void History::copyPicture()
 {
-    QApplication::clipboard()->setImage(picture());
+    const QImage image = picture();
+    QApplication::clipboard()->setImage(image);
+    const QSize size = image.size();
+    tell(QStringLiteral("Copied the chart as a picture, %1 by %2 pixels.")
+             .arg(m_locale.toString(size.width()), m_locale.toString(size.height())));
 }
 
 void History::copyData()
 {
     QApplication::clipboard()->setText(historytext::tabSeparated(m_history, m_locale));
+    tell(QStringLiteral("Copied %1 months as tab-separated text.")
+             .arg(m_locale.toString(static_cast<qlonglong>(m_history.months().size()))));
 }

@@ -37,6 +37,7 @@ public:
     HistoryChart *chart = nullptr;
     QLabel *lblReadout = nullptr;
     QLabel *lblReading = nullptr;
+    QLabel *lblStatus = nullptr; // what the last command did
     WhatFollowedPage *whatFollowed = nullptr;
 
     // The chart as shown, with the readout and the reading's sentence under it.
@@ -44,6 +45,7 @@ public:
 
 private slots:
     void showMonth(int index);
+    void pageShown(int index);
     void copyPicture();
     void copyData();
 
@@ -52,6 +54,7 @@ private:
     void createLabels(const std::optional<Reading> &reading, QWidget *page);
     void layOutChartPage(QWidget *page);
     void fitToScreen();
+    void tell(const QString &text);
 
     const maravel::MarketHistory &m_history;
     const QLocale m_locale;

@@ -1,5 +1,6 @@
 #include "history_chart.h"
 
+#include "accessibility.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -22,7 +23,11 @@ HistoryChart::HistoryChart(const maravel::MarketHistory &history, QWidget *paren
       m_cursor(std::max(static_cast<int>(history.months().size()) - 1, 0))
 {
     setObjectName(QStringLiteral("chart"));
-    setAccessibleName(QStringLiteral("Maravel history chart"));
+    // Screen readers say the role after the name: "Maravel history chart".
+    setAccessibleName(QStringLiteral("Maravel history"));
+    accessibility::setRole(this, QAccessible::Chart);
+    setAccessibleDescription(QStringLiteral(
+        "Left and Right move a month, Page Up and Page Down a year, Home and End the ends"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -166,6 +171,8 @@ void HistoryChart::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    // Also where the cursor stays, at either end: the key was heard.
+    emit monthChosenByKey(m_cursor);
 }
 
 void HistoryChart::mouseMoveEvent(QMouseEvent *event)

@@ -38,6 +38,8 @@ public:
 
 signals:
     void cursorMoved(int index);
+    // After each key that moves the cursor, whether or not it could move.
+    void monthChosenByKey(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -76,7 +76,17 @@ WhatFollowedPage::~WhatFollowedPage() = default;
 
 void WhatFollowedPage::showEvent(QShowEvent *event)
 {
+    const bool first = tables == nullptr;
     build();
+    // Made while the page is shown, its parts would appear only after the
+    // events in the queue: they appear with it, so that the focus can go
+    // into them at once.
+    if (first) {
+        for (QWidget *part : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!part->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                part->show();
+        }
+    }
     QWidget::showEvent(event);
 }
 
@@ -89,11 +99,9 @@ void WhatFollowedPage::build()
     layout->setSpacing(twips::toPixels(SpacingTwips));
     lblReadingsLike = newText(QString(), this);
     lblReadingsLike->setObjectName(QStringLiteral("lblReadingsLike"));
-    lblReadingsLike->setAccessibleName(QStringLiteral("Readings like yours"));
     if (m_reading) {
         lblReadingsLike->setText(
             historytext::readingsLikeSentence(m_history, *m_reading, m_locale));
-        lblReadingsLike->setAccessibleDescription(lblReadingsLike->text());
     } else {
         lblReadingsLike->hide();
     }
@@ -102,6 +110,9 @@ void WhatFollowedPage::build()
     tables->setObjectName(QStringLiteral("tables"));
     tables->setFrameShape(QFrame::NoFrame);
     tables->setWidgetResizable(true);
+    // Tab goes straight to the tables, which scroll themselves into view; a
+    // stop on the nameless area around them would say nothing.
+    tables->setFocusPolicy(Qt::NoFocus);
     tables->setWidget(tablesContents());
     tables->viewport()->installEventFilter(this);
     layout->addWidget(tables, 1);
