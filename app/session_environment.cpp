@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#ifdef Q_OS_LINUX
 #include <sys/stat.h>
 
 namespace {
@@ -42,9 +43,13 @@ void keepBusFromAutolaunching()
 }
 
 } // namespace
+#endif
 
+// Windows and its accessibility have neither GTK nor D-Bus.
 void session_environment::prepare()
 {
+#ifdef Q_OS_LINUX
     keepGtkBridgeOff();
     keepBusFromAutolaunching();
+#endif
 }

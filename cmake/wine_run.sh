@@ -26,7 +26,25 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No Mono or Gecko installer dialogs when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+# A program drawn on a display runs in a prefix of its own (VUVE_WINE_DISPLAY
+# names the display): Wine's desktop process, started with a prefix's first
+# program, decides once for all of them whether there is one.
+if [ -n "${VUVE_WINE_DISPLAY:-}" ]; then
+    export DISPLAY="$VUVE_WINE_DISPLAY"
+    unset WAYLAND_DISPLAY
+else
+    unset DISPLAY WAYLAND_DISPLAY
+fi
+# Wine keeps Qt's variables from Windows programs, but hands on each WINEQT_*
+# as QT_*. Paths in VUVE_WINE_DLL_PATH (colon-separated, as Unix has them)
+# go into WINEPATH, on the drive that maps the Unix root.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    export "WINE$name=$(printenv "$name")"
+done
+if [ -n "${VUVE_WINE_DLL_PATH:-}" ]; then
+    WINEPATH=$(printf '%s' "$VUVE_WINE_DLL_PATH" | sed 's|^/|Z:/|; s|:/|;Z:/|g')
+    export WINEPATH
+fi
 
 if [ "${1:-}" = --discard ]; then
     [ ! -d "$WINEPREFIX" ] || "$server" -k 2>/dev/null || true

@@ -3,6 +3,7 @@
 
 #include "forecast_loader.h"
 
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,8 +70,9 @@ void tst_ForecastLoader::everyFailedAttemptIsReported()
     QVERIFY(forecast::resolveEntryPoint({missing, notALibrary}, &error) == nullptr);
     const QStringList lines = error.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].contains(missing), qPrintable(error));
-    QVERIFY2(lines[1].contains(notALibrary), qPrintable(error));
+    // Each reason names its file as the system writes paths ('\\' on Windows).
+    QVERIFY2(lines[0].contains(QDir::toNativeSeparators(missing)), qPrintable(error));
+    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(notALibrary)), qPrintable(error));
 }
 
 QTEST_MAIN(tst_ForecastLoader)

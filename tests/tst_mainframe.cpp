@@ -1,6 +1,7 @@
 // The main frame: its menu commands open fresh windows, forecast windows live
 // inside it and close with it, the status bar keeps the date and time, and
-// the About message carries the version.
+// the About message carries the version. A build without the forecast browser
+// offers the user's own browser instead.
 
 #include "calculation.h"
 #include "coastline_area.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -23,8 +25,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#ifndef VUVE_NO_FORECAST
 #include <QTcpServer>
 #include <QTcpSocket>
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,16 +41,20 @@ class tst_MainFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
+#ifndef VUVE_NO_FORECAST
+    void initTestCase();
     void webEngineWaitsForTheFirstForecast();
-    void menuHasItsCommandsInOrder();
-    void maravelOpensIndependentIndexWindows();
     void forecastOpensSubWindowsAtThePublishersAddress();
     void forecastAsRootWithTheSandboxOnOnlyExplains();
     void closingTheFrameClosesOnlyForecastWindows();
+#else
+    void forecastOffersTheDefaultBrowser();
+#endif
+    void menuHasItsCommandsInOrder();
+    void maravelOpensIndependentIndexWindows();
     void statusBarShowsStatusDateAndTime();
     void aboutShowsTheVersion();
     void messagesWaitOnlyForTheirWindow();
@@ -54,10 +62,13 @@ private slots:
     void photographIsRetriedAfterAFailure();
 
 private:
+#ifndef VUVE_NO_FORECAST
     QTcpServer m_server; // answers every request with one small page
+#endif
     QPointer<Maravel1> m_frame;
 };
 
+#ifndef VUVE_NO_FORECAST
 void tst_MainFrame::initTestCase()
 {
     QVERIFY(m_server.listen(QHostAddress::LocalHost));
@@ -76,13 +87,16 @@ void tst_MainFrame::initTestCase()
         }
     });
 }
+#endif
 
 void tst_MainFrame::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("could not be loaded")));
     m_frame = new Maravel1;
+#ifndef VUVE_NO_FORECAST
     // Never the real site: forecast windows go to the test's own server.
     m_frame->setForecastAddress(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()));
+#endif
     m_frame->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
@@ -104,6 +118,7 @@ void tst_MainFrame::menuHasItsCommandsInOrder()
     QCOMPARE(Maravel1().forecastAddress(), QLatin1String(publisher::WebAddress));
 }
 
+#ifndef VUVE_NO_FORECAST
 namespace {
 
 bool webEngineLoaded()
@@ -124,6 +139,45 @@ void tst_MainFrame::webEngineWaitsForTheFirstForecast()
     m_frame->mnuBrowser->trigger();
     QVERIFY(webEngineLoaded());
 }
+#else
+namespace {
+
+// Takes the place of the user's browser.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+void tst_MainFrame::forecastOffersTheDefaultBrowser()
+{
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "openUrl");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("http"); });
+
+    // Declined first, then taken up: only the second opens the page.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_frame->mnuBrowser->trigger();
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("forecastElsewhereBox")) != nullptr);
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(
+            box->text(),
+            QStringLiteral("This build of Vuvezeruzevave1 has no built-in browser.\n\nOpen the "
+                           "forecast page, www.sorvane.example.com, in your default browser?"));
+        QVERIFY(m_frame->mdiArea->subWindowList().isEmpty());
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+        QTRY_VERIFY(m_frame->findChild<QMessageBox *>("forecastElsewhereBox") == nullptr);
+    }
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.sorvane.example.com"))});
+}
+#endif
 
 void tst_MainFrame::maravelOpensIndependentIndexWindows()
 {
@@ -148,6 +202,7 @@ void tst_MainFrame::maravelOpensIndependentIndexWindows()
     QVERIFY(indexes[1]->txtCalc->text().isEmpty());
 }
 
+#ifndef VUVE_NO_FORECAST
 void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
 {
     for (int i = 1; i <= 2; ++i) {
@@ -243,6 +298,7 @@ void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
     QTRY_VERIFY(browser.isNull());
     QVERIFY(index && index->isVisible());
 }
+#endif
 
 void tst_MainFrame::statusBarShowsStatusDateAndTime()
 {

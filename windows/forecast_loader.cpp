@@ -15,6 +15,7 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace forecast {
 
+#ifndef VUVE_NO_FORECAST
 namespace {
 
 // The web engine renders through the application's shared OpenGL context.
@@ -34,6 +35,7 @@ void shareOpenGLContexts()
 }
 
 } // namespace
+#endif
 
 bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment)
 {
@@ -63,6 +65,12 @@ EntryPoint resolveEntryPoint(const QStringList &files, QString *error)
 
 QWidget *createWindow(const QString &startingAddress, QString *error)
 {
+#ifdef VUVE_NO_FORECAST
+    Q_UNUSED(startingAddress)
+    if (error != nullptr)
+        *error = QStringLiteral("This build has no forecast browser.");
+    return nullptr;
+#else
     static EntryPoint entry = nullptr;
     if (entry == nullptr) {
         shareOpenGLContexts();
@@ -76,6 +84,7 @@ QWidget *createWindow(const QString &startingAddress, QString *error)
             return nullptr;
     }
     return entry(startingAddress);
+#endif
 }
 
 } // namespace forecast

@@ -14,6 +14,14 @@ class QWidget;
 // beside the program or from its library folder, never from a searched path.
 namespace forecast {
 
+// Whether this build carries the forecast browser at all: one without Qt's
+// web engine, as on Windows, has none to load.
+#ifdef VUVE_NO_FORECAST
+inline constexpr bool BrowserBuiltIn = false;
+#else
+inline constexpr bool BrowserBuiltIn = true;
+#endif
+
 // Whether the web engine can start in a process with this effective user and
 // environment. It refuses to run as root with its sandbox on and then ends the
 // whole process, so the question must be settled before the module loads.
@@ -26,7 +34,7 @@ bool engineCanStart(uint effectiveUid, const QProcessEnvironment &environment);
 EntryPoint resolveEntryPoint(const QStringList &files, QString *error);
 
 // A new forecast window, not yet shown, that opens startingAddress when first
-// shown; or nullptr with the reason in *error.
+// shown; or nullptr with the reason in *error (always, without the browser).
 QWidget *createWindow(const QString &startingAddress, QString *error);
 
 } // namespace forecast

@@ -2,6 +2,7 @@
 
 #include "calculation.h"
 #include "coastline_area.h"
+#include "default_browser.h"
 #include "forecast_loader.h"
 #include "history.h"
 #include "history_data.h"
@@ -98,6 +99,10 @@ void Maravel1::sampledata_Click()
 
 void Maravel1::mnuBrowser_Click()
 {
+    if constexpr (!forecast::BrowserBuiltIn) {
+        forecast::offerDefaultBrowser(this, m_forecastAddress);
+        return;
+    }
     // Loading the engine where it cannot start would end the program, and
     // every open window with it.
     if (!forecastCanStart()) {

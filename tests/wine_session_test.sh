@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a virtual display, driven by keys as a
+# user would: the main frame comes up maximised, and an index window turns
+# 3.2 and 4.75 into " 78", which the test copies and reads back from the
+# Windows clipboard. Wine gets a prefix of its own, gone afterwards.
+#
+#   wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe --program PROGRAM.exe
+#
+# The Qt and MinGW DLL folders come in VUVE_WINE_DLL_PATH (see wine_run.sh).
+# With VUVE_SHOTS=FOLDER, pictures of the screen are saved there on the way.
+# Needs Xvfb, openbox, xdotool, xprop, and ImageMagick's import for pictures.
+set -euo pipefail
+usage() { echo "usage: wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe --program PROGRAM.exe" >&2; exit 2; }
+clipboard="" program=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --clipboard) clipboard=$2; shift 2 ;;
+        --program) program=$2; shift 2 ;;
+        *) usage ;;
+    esac
+done
+[ -n "$clipboard" ] && [ -n "$program" ] || usage
+wine_run=$(dirname "$(realpath "$0")")/../cmake/wine_run.sh
+
+bound=60 # seconds, for every wait below: Wine makes its prefix on the first
+log() { echo "wine_session_test: $*"; }
+fail() {
+    echo "wine_session_test: FAILED: $*" >&2
+    echo "wine_session_test: windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')" >&2
+    [ ! -s "$scratch/program.log" ] || sed 's/^/program: /' "$scratch/program.log" >&2
+    exit 1
+}
+
+scratch=$(mktemp -d /tmp/vuvezeruzevave1-wine.XXXXXX)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    "$wine_run" --discard
+    rm -rf "$scratch"
+}
+export VUVE_WINEPREFIX=$scratch/wineprefix
+trap cleanup EXIT
+
+wait_for() {
+    local what=$1; shift
+    for _ in $(seq $((bound * 10))); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    fail "no $what after ${bound}s"
+}
+window=""
+find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+keys_to() {
+    local name=$1; shift
+    wait_for "window $name" find_window "$name"
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for "keyboard focus in $name" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
+    xdotool "$@"
+}
+shot() {
+    if [ -n "${VUVE_SHOTS:-}" ]; then
+        mkdir -p "$VUVE_SHOTS"
+        sleep 1 # Wine paints after it maps
+        import -display "$DISPLAY" -window root "$VUVE_SHOTS/$1.png"
+    fi
+}
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for "virtual display" test -s "$scratch/display"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+mkdir "$scratch/wm-home"
+HOME="$scratch/wm-home" openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
+
+# Qt's own Windows platform, on the display Wine draws on.
+export VUVE_WINE_DISPLAY=$DISPLAY
+unset QT_QPA_PLATFORM QT_QPA_FONTDIR
+"$wine_run" "$program" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+frame='^Vuvezeruzevave1$'
+wait_for "main frame" find_window "$frame"
+# Maximised: as wide as the screen.
+wait_for "maximised frame" sh -c "[ \"\$(xdotool getwindowgeometry $window | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')\" = 1280 ]"
+log "main frame up, maximised"
+shot frame
+
+keys_to "$frame" key alt+m
+keys_to '^Sorvane Research Systems$' key 3 period 2 Tab 4 period 7 5 Tab space
+# On to the result's box, whose text is copied.
+xdotool key Tab ctrl+a ctrl+c
+shot index
+copied=""
+read_copied() { copied=$("$wine_run" "$clipboard" 2>/dev/null) && [ "$copied" = " 78" ]; }
+wait_for "\" 78\" on the clipboard" read_copied
+log "3.2 and 4.75 gave \"$copied\""
+
+# History, both tabs, its data copied as a table.
+keys_to "$frame" key alt+h
+history='^Maravel History - Sorvane Research$'
+keys_to "$history" key ctrl+shift+c
+shot history
+table_copied() {
+    copied=$("$wine_run" "$clipboard" 2>/dev/null) &&
+        [ "$(printf '%s\n' "$copied" | grep -c $'\t')" -ge 100 ]
+}
+wait_for "History's data on the clipboard" table_copied
+log "History copied $(printf '%s\n' "$copied" | wc -l) lines of data"
+keys_to "$history" key ctrl+Tab
+shot history-what-followed
+
+# Forecast, with no browser built in: a message over the frame, which is
+# declined, so that no browser starts.
+keys_to "$frame" key alt+f
+message_up() { [ "$(xdotool search --onlyvisible --name '^Vuvezeruzevave1$' 2>/dev/null | wc -l)" -ge 2 ]; }
+wait_for "Forecast message" message_up
+shot forecast
+xdotool key Escape
+log "Forecast offered the default browser"
