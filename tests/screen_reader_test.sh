@@ -106,16 +106,22 @@ if [ -n "$on_bus" ]; then
     }
 
     # Presses the keys, then waits for Orca to speak a line containing the
-    # text. What it spoke meanwhile is kept in $heard.
+    # text; with --said-more, for a line besides the keys' own names, which
+    # Orca speaks as they are pressed. What it spoke meanwhile is in $heard.
     heard=""
     expect_after() {
         local text=$1; shift
+        local filter=(cat)
+        if [ "$text" = --said-more ]; then
+            text="SPEECH OUTPUT:"
+            filter=(grep -v -E "SPEECH OUTPUT: '[^']{1,20} ' ")
+        fi
         local before
         before=$(spoken | wc -l)
         press "$@"
         for _ in $(seq $((bound * 10))); do
             heard=$(spoken | tail -n +$((before + 1)))
-            if grep -qF -- "$text" <<<"$heard"; then return 0; fi
+            if "${filter[@]}" <<<"$heard" | grep -qF -- "$text"; then return 0; fi
             sleep 0.1
         done
         fail "after $*: Orca did not speak \"$text\"; it spoke:
@@ -148,12 +154,12 @@ $(cat "$scratch/program.log")"
 
     # Tab goes round the page and back to its tab, never into the chart.
     for tab in $(seq 12); do
-        expect_after "SPEECH OUTPUT:" Tab
+        expect_after --said-more Tab
         log "Tab $tab: $(tail -n 1 <<<"$heard")"
         if grep -qiE "chart|Left and Right move a month" <<<"$heard"; then
             fail "Tab $tab reached the hidden chart: $heard"
         fi
-        if grep -qF "What followed" <<<"$heard"; then
+        if grep -qF "What followed page tab" <<<"$heard"; then
             log "$tab Tabs around What followed, none into the chart"
             exit 0
         fi
