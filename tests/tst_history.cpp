@@ -635,7 +635,7 @@ void tst_History::warningsTable()
         "24 months; September 1998 and November 2022 were not. Every recession since 1973 "
         "followed a warning.");
     QCOMPARE(page->lblWarnings->text(), sentence);
-    QCOMPARE(page->lblWarnings->accessibleName(), sentence);
+    QCOMPARE(nameOf(page->lblWarnings), sentence);
     // Under its table, and read after it.
     QVERIFY(page->lblWarnings->geometry().top() >= table->geometry().bottom());
     // At the window's smallest size the tables scroll sideways; the sentence

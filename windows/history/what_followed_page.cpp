@@ -152,7 +152,6 @@ QWidget *WhatFollowedPage::tablesContents()
     }
     lblWarnings = newText(historytext::warningsSentence(m_history, warnings, m_locale), contents);
     lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
-    lblWarnings->setAccessibleName(lblWarnings->text());
     layout->addWidget(lblWarnings);
     layout->addStretch();
     return contents;
