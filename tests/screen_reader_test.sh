@@ -152,6 +152,13 @@ $(cat "$scratch/program.log")"
     expect_after "Readings like yours: " ctrl+Tab
     log "Ctrl+Tab: $(grep -F "Readings like yours: " <<<"$heard" | head -n 1)"
 
+    # The warnings table, two Tabs on: its name and the sentence under it,
+    # then its cells, with the column's header where the column changes.
+    expect_after "warnings that began outside a recession" Tab Tab
+    log "Tab Tab: $(grep -F "warnings that began" <<<"$heard" | head -n 1)"
+    expect_after "Warning column header Apr 1973" Down Right Home
+    log "Down Right Home: $(grep -F "Warning column header" <<<"$heard" | head -n 1)"
+
     # Tab goes round the page and back to its tab, never into the chart.
     for tab in $(seq 12); do
         expect_after --said-more Tab

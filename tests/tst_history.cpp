@@ -636,6 +636,8 @@ void tst_History::warningsTable()
         "followed a warning.");
     QCOMPARE(page->lblWarnings->text(), sentence);
     QCOMPARE(nameOf(page->lblWarnings), sentence);
+    // Tab reaches the table, not the sentence: the table is read with it.
+    QCOMPARE(a11y->text(QAccessible::Description), sentence);
     // Under its table, and read after it.
     QVERIFY(page->lblWarnings->geometry().top() >= table->geometry().bottom());
     // At the window's smallest size the tables scroll sideways; the sentence

@@ -152,6 +152,8 @@ QWidget *WhatFollowedPage::tablesContents()
     }
     lblWarnings = newText(historytext::warningsSentence(m_history, warnings, m_locale), contents);
     lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
+    // Reached by Tab, the table is read with the sentence that sums it up.
+    tblWarnings->setAccessibleDescription(lblWarnings->text());
     layout->addWidget(lblWarnings);
     layout->addStretch();
     return contents;
