@@ -23,7 +23,7 @@ if [ -z "${VUVE_WINEPREFIX:-}" ]; then
 fi
 export WINEPREFIX="$VUVE_WINEPREFIX"
 export WINEARCH=win64
-export WINEDEBUG=-all
+export WINEDEBUG=${WINEDEBUG--all}
 # No Mono or Gecko installer dialogs when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # A program drawn on a display runs in a prefix of its own (VUVE_WINE_DISPLAY

@@ -2,24 +2,33 @@
 # The Windows program under Wine on a virtual display, driven by keys as a
 # user would: the main frame comes up maximised, and an index window turns
 # 3.2 and 4.75 into " 78", which the test copies and reads back from the
-# Windows clipboard. Wine gets a prefix of its own, gone afterwards.
+# Windows clipboard; History opens, copies its data and shows its second
+# tab; Forecast offers the user's own browser. Wine gets a prefix of its own,
+# gone afterwards.
 #
 #   wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe --program PROGRAM.exe
+#       the program as built; the Qt and MinGW DLL folders come in
+#       VUVE_WINE_DLL_PATH (see wine_run.sh)
+#   wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe --installer SETUP.exe
+#       the program as its installer puts it under Program Files, with
+#       nothing else to go on: a silent install with a Start-menu shortcut
+#       and an entry under Apps, the session, then a silent uninstall that
+#       leaves no file of the program's behind
 #
-# The Qt and MinGW DLL folders come in VUVE_WINE_DLL_PATH (see wine_run.sh).
 # With VUVE_SHOTS=FOLDER, pictures of the screen are saved there on the way.
 # Needs Xvfb, openbox, xdotool, xprop, and ImageMagick's import for pictures.
 set -euo pipefail
-usage() { echo "usage: wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe --program PROGRAM.exe" >&2; exit 2; }
-clipboard="" program=""
+usage() { echo "usage: wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe (--program PROGRAM.exe | --installer SETUP.exe)" >&2; exit 2; }
+clipboard="" program="" installer=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --clipboard) clipboard=$2; shift 2 ;;
         --program) program=$2; shift 2 ;;
+        --installer) installer=$2; shift 2 ;;
         *) usage ;;
     esac
 done
-[ -n "$clipboard" ] && [ -n "$program" ] || usage
+[ -n "$clipboard" ] && { [ -n "$program" ] || [ -n "$installer" ]; } || usage
 wine_run=$(dirname "$(realpath "$0")")/../cmake/wine_run.sh
 
 bound=60 # seconds, for every wait below: Wine makes its prefix on the first
@@ -83,8 +92,26 @@ wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/nul
 # Qt's own Windows platform, on the display Wine draws on.
 export VUVE_WINE_DISPLAY=$DISPLAY
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR
+if [ -n "$installer" ]; then
+    # Installed, the program finds all it needs in its own folder.
+    unset VUVE_WINE_DLL_PATH
+    "$wine_run" "$installer" /S || fail "the installer ended with status $?"
+    folder="$VUVE_WINEPREFIX/drive_c/Program Files/Vuvezeruzevave1"
+    program="$folder/vuvezeruzevave1.exe"
+    [ -f "$program" ] || fail "nothing installed at $program"
+    shortcut=$(find "$VUVE_WINEPREFIX/drive_c" -path '*Start Menu/Programs/Vuvezeruzevave1/Vuvezeruzevave1.lnk')
+    [ -n "$shortcut" ] || fail "no Start-menu shortcut"
+    apps='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vuvezeruzevave1'
+    entry=$("$wine_run" reg query "$apps" 2>/dev/null | tr -d '\r') || fail "no entry under Apps"
+    for value in 'DisplayName.*Vuvezeruzevave1' 'Publisher.*Sorvane Research' 'DisplayVersion.*1\.00' \
+        'DisplayIcon.*vuvezeruzevave1\.exe' 'UninstallString'; do
+        grep -q "$value" <<<"$entry" || fail "the entry under Apps lacks $value: $entry"
+    done
+    log "installed, with a Start-menu shortcut and an entry under Apps"
+fi
 "$wine_run" "$program" >"$scratch/program.log" 2>&1 &
-pids+=($!)
+program_pid=$!
+pids+=($program_pid)
 frame='^Vuvezeruzevave1$'
 wait_for "main frame" find_window "$frame"
 # Maximised: as wide as the screen.
@@ -124,3 +151,17 @@ wait_for "Forecast message" message_up
 shot forecast
 xdotool key Escape
 log "Forecast offered the default browser"
+
+if [ -n "$installer" ]; then
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    # The uninstaller copies itself elsewhere and returns at once; the copy
+    # does the work.
+    "$wine_run" "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+    gone() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ]; }
+    wait_for "uninstalled program" gone
+    left=$(find "$VUVE_WINEPREFIX/drive_c" -iname '*vuvezeruzevave1*')
+    [ -z "$left" ] || fail "left behind: $left"
+    ! "$wine_run" reg query "$apps" >/dev/null 2>&1 || fail "the entry under Apps is still there"
+    log "uninstalled, nothing left behind"
+fi
