@@ -78,19 +78,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits until COMMAND succeeds, at most $bound seconds.
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq $((bound * 10))); do
-        if "$@"; then return 0; fi
-        if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
-            fail "the program ended while waiting for $what (log below)
-$(cat "$scratch/program.log")"
-        fi
-        sleep 0.1
-    done
-    fail "no $what after ${bound}s"
-}
+. "$(dirname "$0")/session_common.sh"
 
 # ---------------------------------------------------------------------------
 # Who runs what: the test itself, or an unprivileged user for the package.
@@ -132,19 +120,7 @@ if [ ${#run_as[@]} -gt 0 ]; then chown -R "$test_user:$test_user" "$home" "$xdg"
 
 # ---------------------------------------------------------------------------
 # Display, window manager and page server, all of the test's own.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for "virtual display" test -s "$scratch/display"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-
-mkdir "$scratch/wm-home"
-HOME="$scratch/wm-home" openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# Up once the root window names the window manager's check window; before
-# that xprop prints an error, which a bare match on "window" would take.
-wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
+start_display
 
 "$server" "$title" 300 >"$scratch/port" &
 pids+=($!)
@@ -183,8 +159,7 @@ find_window() {
     [ -n "$window" ]
 }
 # Activates the window whose name matches and plays keys into it. Windows are
-# found afresh each time: the frame's own window is made anew once the web
-# engine draws into it with OpenGL.
+# found afresh each time, by name, as a user finds them.
 keys_to() {
     local name=$1; shift
     wait_for "window $name" find_window "$name"

@@ -4,6 +4,7 @@
 #include "coastline_area.h"
 #include "default_browser.h"
 #include "forecast_loader.h"
+#include "frame_surface.h"
 #include "history.h"
 #include "history_data.h"
 #include "info.h"
@@ -70,6 +71,7 @@ Maravel1::Maravel1(QWidget *parent)
     const QSize client = twips::size(NormalClientTwips);
     resize(client.width(),
            client.height() + menuBar()->sizeHint().height() + sbStatusBar->sizeHint().height());
+    frame_surface::prepare(this);
 }
 
 Maravel1::~Maravel1() = default;
@@ -119,6 +121,9 @@ void Maravel1::mnuBrowser_Click()
              QStringLiteral("The forecast browser could not be started.\n") + error);
         return;
     }
+    // Before the web view joins the frame, which would otherwise make the
+    // frame's native window anew.
+    frame_surface::composeWithOpenGL(this);
     QMdiSubWindow *window = mdiArea->addSubWindow(browser);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());

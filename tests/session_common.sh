@@ -1,0 +1,36 @@
+# Shared by the whole-program session tests, which source it. They set
+# $scratch (their scratch folder), $bound (seconds for every wait), pids (an
+# array, ended in reverse at exit) and a fail function; and $program_pid while
+# the program runs, its output in $scratch/program.log.
+
+# Waits until COMMAND succeeds, at most $bound seconds.
+wait_for() {
+    local what=$1; shift
+    for _ in $(seq $((bound * 10))); do
+        if "$@"; then return 0; fi
+        if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+            fail "the program ended while waiting for $what (log below)
+$(cat "$scratch/program.log")"
+        fi
+        sleep 0.1
+    done
+    fail "no $what after ${bound}s"
+}
+
+# A virtual display and a window manager of the test's own, exported as
+# DISPLAY. Arguments go to the window manager.
+start_display() {
+    exec 3>"$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
+    pids+=($!)
+    exec 3>&-
+    wait_for "virtual display" test -s "$scratch/display"
+    export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+    mkdir "$scratch/wm-home"
+    HOME="$scratch/wm-home" openbox --sm-disable "$@" >/dev/null 2>&1 &
+    pids+=($!)
+    # Up once the root window names the window manager's check window; before
+    # that xprop prints an error, which a bare match on "window" would take.
+    wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
+}
