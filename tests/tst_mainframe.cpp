@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #endif
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -54,6 +56,7 @@ private slots:
     void forecastOffersTheDefaultBrowser();
 #endif
     void menuHasItsCommandsInOrder();
+    void f10OpensTheMenuBar();
     void maravelOpensIndependentIndexWindows();
     void statusBarShowsStatusDateAndTime();
     void aboutShowsTheVersion();
@@ -178,6 +181,40 @@ void tst_MainFrame::forecastOffersTheDefaultBrowser()
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.sorvane.example.com"))});
 }
 #endif
+
+void tst_MainFrame::f10OpensTheMenuBar()
+{
+    QMenuBar *menuBar = m_frame->menuBar();
+    // From a window inside the frame, as from anywhere in it.
+    auto *inside = new QLineEdit;
+    m_frame->mdiArea->addSubWindow(inside)->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    inside->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), inside);
+    QTest::keyClick(inside, Qt::Key_F10);
+    QTRY_VERIFY(menuBar->hasFocus());
+    QCOMPARE(menuBar->activeAction(), m_frame->Info);
+    // Arrows walk the commands, round the ends.
+    QTest::keyClick(menuBar, Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), m_frame->Calculations);
+    QTest::keyClick(menuBar, Qt::Key_Left);
+    QTest::keyClick(menuBar, Qt::Key_Left);
+    QCOMPARE(menuBar->activeAction(), m_frame->mnuHistory);
+    // Escape leaves the menu bar with nothing current, the focus back.
+    QTest::keyClick(menuBar, Qt::Key_Escape);
+    QCOMPARE(menuBar->activeAction(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), inside);
+    QVERIFY(inside->text().isEmpty());
+    // Again, and Return runs the current command.
+    QSignalSpy about(m_frame->About, &QAction::triggered);
+    QTest::keyClick(inside, Qt::Key_F10);
+    QTRY_VERIFY(menuBar->hasFocus());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(menuBar, Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), m_frame->About);
+    QTest::keyClick(menuBar, Qt::Key_Return);
+    QCOMPARE(about.count(), 1);
+}
 
 void tst_MainFrame::maravelOpensIndependentIndexWindows()
 {

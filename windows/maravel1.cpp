@@ -16,9 +16,12 @@
 #include "window_setup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcessEnvironment>
+#include <QShortcut>
 #include <QStyle>
 
 #ifdef Q_OS_UNIX
@@ -59,6 +62,9 @@ Maravel1::Maravel1(QWidget *parent)
     mnuBrowser = addCommand("mnuBrowser", QStringLiteral("&Forecast"), &Maravel1::mnuBrowser_Click);
     About = addCommand("About", QStringLiteral("&About"), &Maravel1::About_Click);
     mnuHistory = addCommand("mnuHistory", QStringLiteral("&History"), &Maravel1::mnuHistory_Click);
+    // F10 reaches the menu bar, as on GNOME, from anywhere in the frame.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &Maravel1::openMenuBar);
 
     sbStatusBar = new StatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
@@ -156,6 +162,18 @@ void Maravel1::About_Click()
 void Maravel1::mnuHistory_Click()
 {
     (new History(builtInHistory()))->show();
+}
+
+void Maravel1::openMenuBar()
+{
+    // The menu bar's own keyboard mode, the one a press and release of Alt
+    // starts: the first command is current, arrows move, Escape gives the
+    // focus back to where it was. Qt opens it to nothing else. Each event
+    // carries the modifiers as they were before it, as a keyboard's do.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void Maravel1::closeEvent(QCloseEvent *event)

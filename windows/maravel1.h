@@ -44,6 +44,7 @@ private slots:
     void mnuBrowser_Click();
     void About_Click();
     void mnuHistory_Click();
+    void openMenuBar();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
