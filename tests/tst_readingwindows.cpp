@@ -3,12 +3,14 @@
 
 #include "info.h"
 #include "publisher.h"
+#include "reading_window.h"
 #include "sample_data.h"
 #include "top_level_windows.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void opensFreshWindowsAtTheTop_data();
     void opensFreshWindowsAtTheTop();
     void editsStayInTheirWindow();
+    void tabMovesTheFocus_data();
+    void tabMovesTheFocus();
     void showsThePublishersAddress();
     void alignsTheTableColumns();
     void deletesItselfWhenClosed();
@@ -87,6 +91,42 @@ void tst_ReadingWindows::editsStayInTheirWindow()
 
     auto *second = open<Info>();
     QCOMPARE(second->Text1->toPlainText(), original);
+}
+
+void tst_ReadingWindows::tabMovesTheFocus_data()
+{
+    QTest::addColumn<bool>("sampleData");
+    QTest::newRow("Starting Info") << false;
+    QTest::newRow("Sample Data") << true;
+}
+
+void tst_ReadingWindows::tabMovesTheFocus()
+{
+    QFETCH(bool, sampleData);
+    ReadingWindow *window = sampleData ? static_cast<ReadingWindow *>(open<SampleData>())
+                                       : static_cast<ReadingWindow *>(open<Info>());
+    // Somewhere for the focus to go besides the text.
+    auto *next = new QPushButton(QStringLiteral("Next"), window);
+    next->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QPlainTextEdit *text = window->Text1;
+    const QString original = text->toPlainText();
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTRY_VERIFY(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(text->hasFocus());
+    QCOMPARE(text->toPlainText(), original);
+
+    // Still selectable and editable from the keyboard.
+    QVERIFY(!text->isReadOnly());
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY(text->textCursor().hasSelection());
+    const QString firstLine = text->textCursor().selectedText();
+    QTest::keyClicks(text, "typed");
+    QCOMPARE(text->toPlainText(), QStringLiteral("typed") + original.mid(firstLine.size()));
 }
 
 void tst_ReadingWindows::showsThePublishersAddress()

@@ -67,6 +67,9 @@ ReadingWindow::ReadingWindow(const Layout &layout)
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab and Shift+Tab take the keyboard on, as in any multi-line box of
+    // the platform the program comes from, rather than typing a tab.
+    Text1->setTabChangesFocus(true);
 
     const QString text = loadDocument(layout.document);
     if (const qreal tabStop = tabStopFor(text, Text1->fontMetrics()); tabStop > 0)
