@@ -59,7 +59,7 @@ if [ -n "$on_bus" ]; then
 
     # Speech into a null sound device: without a device it can open,
     # speech-dispatcher waits on the sound system and Orca waits on it.
-    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$home/.asoundrc"
+    echo 'pcm.!default { type null }' >"$home/.asoundrc"
     speechd="$home/.config/speech-dispatcher"
     mkdir -p "$speechd"
     cp -r /etc/speech-dispatcher/. "$speechd"
@@ -81,7 +81,6 @@ if [ -n "$on_bus" ]; then
         XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
         "$program" >"$scratch/program.log" 2>&1 &
     pids+=($!)
-    program_pid=$!
 
     # Finds the one visible window whose name matches, into $window.
     window=""
