@@ -625,8 +625,13 @@ void tst_History::warningsTable()
     QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Warnings and what followed"));
     QAccessibleTableCellInterface *cell =
         a11y->tableInterface()->cellAt(8, 3)->tableCellInterface();
-    QCOMPARE(cell->columnHeaderCells().constFirst()->text(QAccessible::Name),
-             QStringLiteral("Next\nrecession"));
+    // Qt makes the header cell on each call and keeps no record of it: the
+    // caller lets it go, through the cache so that any version that does keep
+    // one stays consistent.
+    QAccessibleInterface *header = cell->columnHeaderCells().constFirst();
+    const QString headerName = header->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    QCOMPARE(headerName, QStringLiteral("Next\nrecession"));
     QCOMPARE(a11y->tableInterface()->cellAt(8, 3)->text(QAccessible::Name),
              QStringLiteral("None in the record"));
 
