@@ -13,6 +13,12 @@
 #include <cstdio>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#endif
+
 // A figure in kB from this process's status, such as "VmHWM:" or "VmRSS:".
 inline long statusKilobytes(const char *field)
 {
@@ -28,7 +34,15 @@ inline long statusKilobytes(const char *field)
 
 inline long peakResidentKilobytes()
 {
+#ifdef Q_OS_WIN
+    // Windows has no /proc: the peak working set is its counterpart.
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return long(counters.PeakWorkingSetSize / 1024);
+#else
     return statusKilobytes("VmHWM:");
+#endif
 }
 
 class PaintProbe : public QObject {

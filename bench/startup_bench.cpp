@@ -2,8 +2,10 @@
 // bare Qt main window: each started RUNS times in turn, medians compared.
 // For the program, also the moment its background photograph is on screen.
 //   startup_bench [RUNS]
+// The probes are found beside it; a Windows build runs the whole under Wine.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
@@ -57,9 +59,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString oursProgram = here.filePath(QStringLiteral(OURS));
+    const QString bareProgram = here.filePath(QStringLiteral(BARE));
     Milestones ours, bare;
     for (int run = 0; run < runs; ++run) {
-        if (!runOnce(QStringLiteral(OURS), ours) || !runOnce(QStringLiteral(BARE), bare)) {
+        if (!runOnce(oursProgram, ours) || !runOnce(bareProgram, bare)) {
             std::fprintf(stderr, "a probe did not paint\n");
             return 1;
         }

@@ -39,3 +39,5 @@ foreach(dll ${VUVE_MINGW_RUNTIME_DLLS})
 endforeach()
 list(REMOVE_DUPLICATES dirs)
 string(REPLACE ";" ":" VUVE_WINE_DLL_PATH "${dirs}")
+# Also where wine_run.sh finds it when it runs a program of the build by hand.
+file(WRITE ${CMAKE_BINARY_DIR}/wine-dll-path.txt "${VUVE_WINE_DLL_PATH}")

@@ -3,6 +3,7 @@
 # (never the user's ~/.wine), with no display, no dialogs and no debug chatter.
 # The prefix is VUVE_WINEPREFIX, else wineprefix/ at the top of the build
 # folder that the current folder is in (CTest runs each test inside it).
+# A program that draws on a display: VUVE_WINE_DISPLAY, and a prefix of its own.
 #   wine_run.sh PROGRAM.exe [ARGUMENTS...]
 #   wine_run.sh --discard     stops the prefix's server and removes the prefix
 set -eu
@@ -15,12 +16,10 @@ if [ ! -x "$wine" ]; then
 fi
 server=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 
-if [ -z "${VUVE_WINEPREFIX:-}" ]; then
-    top=$(pwd)
-    while [ "$top" != / ] && [ ! -f "$top/CMakeCache.txt" ]; do top=$(dirname "$top"); done
-    [ "$top" != / ] || top=$(pwd)
-    VUVE_WINEPREFIX=$top/wineprefix
-fi
+top=$(pwd)
+while [ "$top" != / ] && [ ! -f "$top/CMakeCache.txt" ]; do top=$(dirname "$top"); done
+[ "$top" != / ] || top=$(pwd)
+[ -n "${VUVE_WINEPREFIX:-}" ] || VUVE_WINEPREFIX=$top/wineprefix
 export WINEPREFIX="$VUVE_WINEPREFIX"
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG--all}
@@ -37,7 +36,11 @@ else
 fi
 # Wine keeps Qt's variables from Windows programs, but hands on each WINEQT_*
 # as QT_*. Paths in VUVE_WINE_DLL_PATH (colon-separated, as Unix has them)
-# go into WINEPATH, on the drive that maps the Unix root.
+# go into WINEPATH, on the drive that maps the Unix root; unset, it is what
+# the build folder names (Qt's and MinGW's DLL folders), set but empty, none.
+if [ -z "${VUVE_WINE_DLL_PATH+set}" ] && [ -f "$top/wine-dll-path.txt" ]; then
+    VUVE_WINE_DLL_PATH=$(cat "$top/wine-dll-path.txt")
+fi
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$name=$(printenv "$name")"
 done

@@ -94,7 +94,7 @@ export VUVE_WINE_DISPLAY=$DISPLAY
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR
 if [ -n "$installer" ]; then
     # Installed, the program finds all it needs in its own folder.
-    unset VUVE_WINE_DLL_PATH
+    export VUVE_WINE_DLL_PATH=
     "$wine_run" "$installer" /S || fail "the installer ended with status $?"
     folder="$VUVE_WINEPREFIX/drive_c/Program Files/Vuvezeruzevave1"
     program="$folder/vuvezeruzevave1.exe"
