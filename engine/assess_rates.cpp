@@ -23,7 +23,8 @@ bool isBlank(std::string_view text)
 }
 
 // Reads one rate, naming it in the error so the user knows which box to fix.
-template <typename Read> auto readRate(std::string_view name, std::string_view text, Read read)
+template <typename Read>
+auto readRate(ErrorInput input, std::string_view name, std::string_view text, Read read)
 {
     try {
         return read();
@@ -35,7 +36,7 @@ template <typename Read> auto readRate(std::string_view name, std::string_view t
             message += " is empty.";
         else
             message += " is not a number.";
-        throw EngineError(error.kind(), message);
+        throw EngineError(error.kind(), message, input);
     }
 }
 
@@ -61,9 +62,9 @@ std::string scoreTextOf(std::int16_t score)
 RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
                            const NumberFormat &format)
 {
-    const FixedPoint4 note = readRate("The 10-year Treasury rate", noteText,
+    const FixedPoint4 note = readRate(ErrorInput::Note, "The 10-year Treasury rate", noteText,
                                       [&] { return FixedPoint4::fromText(noteText, format); });
-    const FixedPoint4 bill = readRate("The 90-day T-bill rate", billText, [&] {
+    const FixedPoint4 bill = readRate(ErrorInput::Bill, "The 90-day T-bill rate", billText, [&] {
         return FixedPoint4::fromDouble(parseDouble(billText, format));
     });
     return AssessRates(bill, note);

@@ -10,6 +10,7 @@
 using maravel::AssessRates;
 using maravel::EngineError;
 using maravel::EnvironmentBand;
+using maravel::ErrorInput;
 using maravel::ErrorKind;
 using maravel::NumberFormat;
 
@@ -98,22 +99,36 @@ TEST(assess_rates_test, fails_with_a_kind_and_a_plain_message)
         const char *note;
         ErrorKind kind;
         const char *message;
+        ErrorInput input = ErrorInput::None;
     };
     const std::string hugeBill(400, '9');
     const Failure failures[] = {
-        {"", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty."},
-        {"\r\n", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty."},
-        {"3.2", "\u00a0\t", ErrorKind::TypeMismatch, "The 10-year Treasury rate is empty."},
-        {"3.2", "4.\n75", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
-        {"3.2", "abc", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
-        {"3.2%", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is not a number."},
-        {"3.2", "4.75%", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
-        {"3.2", "4,75", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number."},
-        {"3.2", "1000000000000000", ErrorKind::Overflow, "The 10-year Treasury rate is too large."},
-        {"1e999", "4", ErrorKind::TypeMismatch, "The 90-day T-bill rate is not a number."},
-        {hugeBill.c_str(), "4", ErrorKind::Overflow, "The 90-day T-bill rate is too large."},
+        {"", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty.", ErrorInput::Bill},
+        {"\r\n", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is empty.",
+         ErrorInput::Bill},
+        {"3.2", "\u00a0\t", ErrorKind::TypeMismatch, "The 10-year Treasury rate is empty.",
+         ErrorInput::Note},
+        {"3.2", "4.\n75", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number.",
+         ErrorInput::Note},
+        {"3.2", "abc", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number.",
+         ErrorInput::Note},
+        {"3.2%", "4.75", ErrorKind::TypeMismatch, "The 90-day T-bill rate is not a number.",
+         ErrorInput::Bill},
+        {"3.2", "4.75%", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number.",
+         ErrorInput::Note},
+        {"3.2", "4,75", ErrorKind::TypeMismatch, "The 10-year Treasury rate is not a number.",
+         ErrorInput::Note},
+        {"3.2", "1000000000000000", ErrorKind::Overflow, "The 10-year Treasury rate is too large.",
+         ErrorInput::Note},
+        {"1e999", "4", ErrorKind::TypeMismatch, "The 90-day T-bill rate is not a number.",
+         ErrorInput::Bill},
+        {hugeBill.c_str(), "4", ErrorKind::Overflow, "The 90-day T-bill rate is too large.",
+         ErrorInput::Bill},
         {"-922337203685477", "922337203685477", ErrorKind::Overflow,
          "The two rates are too large to combine."},
+        // Both wrong: the note is read first.
+        {"abc", "", ErrorKind::TypeMismatch, "The 10-year Treasury rate is empty.",
+         ErrorInput::Note},
         {"0", "0", ErrorKind::DivisionByZero, nullptr},
         {"-4.75", "4.75", ErrorKind::DivisionByZero, nullptr},
         // A sum of 0.0001 against a huge spread: the ratio leaves the range.
@@ -128,6 +143,7 @@ TEST(assess_rates_test, fails_with_a_kind_and_a_plain_message)
             ADD_FAILURE() << "no error";
         } catch (const EngineError &error) {
             EXPECT_EQ(error.kind(), f.kind);
+            EXPECT_EQ(error.input(), f.input);
             if (f.message != nullptr)
                 EXPECT_STREQ(error.what(), f.message);
             else

@@ -155,18 +155,27 @@ void tst_Calculation::failureLeavesTheOutputs_data()
     QTest::addColumn<QString>("bill");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("wrongBox"); // where the focus goes after the message
     QTest::newRow("empty bill") << ""
                                 << "4.75"
-                                << "The 90-day T-bill rate is empty.";
+                                << "The 90-day T-bill rate is empty."
+                                << "X";
     QTest::newRow("percent sign") << "3.2"
                                   << "4.75%"
-                                  << "The 10-year Treasury rate is not a number.";
+                                  << "The 10-year Treasury rate is not a number."
+                                  << "Y";
+    QTest::newRow("both wrong") << "abc"
+                                << ""
+                                << "The 10-year Treasury rate is empty."
+                                << "Y";
     QTest::newRow("rates cancel") << "-4.75"
                                   << "4.75"
-                                  << "cancel each other out";
+                                  << "cancel each other out"
+                                  << "X";
     QTest::newRow("negative rate") << "-3.9"
                                    << "4"
-                                   << "not designed for negative interest rates";
+                                   << "not designed for negative interest rates"
+                                   << "X";
 }
 
 void tst_Calculation::failureLeavesTheOutputs()
@@ -174,6 +183,7 @@ void tst_Calculation::failureLeavesTheOutputs()
     QFETCH(QString, bill);
     QFETCH(QString, note);
     QFETCH(QString, message);
+    QFETCH(QString, wrongBox);
 
     enter("3.2", "4.75");
     const QString score = m_window->txtCalc->text();
@@ -189,6 +199,9 @@ void tst_Calculation::failureLeavesTheOutputs()
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
+    // The window's focus, which the keyboard has whenever the window is active.
+    QTRY_VERIFY(m_window->focusWidget() != nullptr);
+    QTRY_COMPARE(m_window->focusWidget()->objectName(), wrongBox);
 }
 
 void tst_Calculation::readsTheRegionalFormat()

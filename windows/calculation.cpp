@@ -263,9 +263,11 @@ void Calculation::Calculations_Click()
         accessibility::announce(this, QStringLiteral("Maravel value %1. %2")
                                           .arg(txtCalc->text().trimmed(), Comments->toPlainText()));
     } catch (const maravel::EngineError &error) {
-        showError(QString::fromUtf8(error.what()));
+        // The note is read first; an error about both rates goes to the first box.
+        showError(QString::fromUtf8(error.what()),
+                  error.input() == maravel::ErrorInput::Note ? Y : X);
     } catch (const std::exception &) {
-        showError(QStringLiteral("The Maravel value could not be calculated."));
+        showError(QStringLiteral("The Maravel value could not be calculated."), X);
     }
 }
 
@@ -300,7 +302,13 @@ void Calculation::mnuHistory_Click()
     (new History(builtInHistory(), reading))->show();
 }
 
-void Calculation::showError(const QString &message)
+void Calculation::showError(const QString &message, QLineEdit *wrongBox)
 {
-    openWindowModalMessage(this, "calculationError", QMessageBox::Warning, windowTitle(), message);
+    QMessageBox *box = openWindowModalMessage(this, "calculationError", QMessageBox::Warning,
+                                              windowTitle(), message);
+    // Once the message is read, the keyboard is where the fix goes.
+    connect(box, &QMessageBox::finished, wrongBox, [wrongBox] {
+        wrongBox->setFocus(Qt::OtherFocusReason);
+        wrongBox->selectAll();
+    });
 }

@@ -65,7 +65,7 @@ private:
     void createMenu();
     void createControls(QWidget *client);
     void followTheme();
-    void showError(const QString &message);
+    void showError(const QString &message, QLineEdit *wrongBox);
 
     // The assessment whose score txtCalc shows, for the History window.
     std::optional<maravel::RateAssessment> m_shown;
