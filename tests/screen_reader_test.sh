@@ -148,29 +148,41 @@ $(cat "$scratch/program.log")"
         log "${step%%:*}: $(grep -F "${step#*:}" <<<"$heard" | head -n 1)"
     done
 
+    expect_after "Copied 679 months" ctrl+shift+c
+    log "Copy data: $(grep -F "Copied" <<<"$heard" | head -n 1)"
+
     expect_after "Readings like yours: " ctrl+Tab
     log "Ctrl+Tab: $(grep -F "Readings like yours: " <<<"$heard" | head -n 1)"
+    on_the_page=$(spoken | wc -l)
 
     # The warnings table, two Tabs on: its name and the sentence under it,
     # then its cells, with the column's header where the column changes.
-    expect_after "warnings that began outside a recession" Tab Tab
+    expect_after "Recessions and warnings" Tab
+    expect_after "warnings that began outside a recession" Tab
     log "Tab Tab: $(grep -F "warnings that began" <<<"$heard" | head -n 1)"
-    expect_after "Warning column header Apr 1973" Down Right Home
+    # A key each, once the last is spoken: a key pressed while Orca still
+    # reads a row waits on Orca, while Orca waits on the program for the
+    # row's cells, until one of them gives up.
+    expect_after "Apr 1973" Down
+    expect_after "Inflationary" Right
+    expect_after "Warning column header Apr 1973" Home
     log "Down Right Home: $(grep -F "Warning column header" <<<"$heard" | head -n 1)"
 
-    # Tab goes round the page and back to its tab, never into the chart.
+    # Tab goes on to the page's tab, then once round the page back to it;
+    # nothing said since Ctrl+Tab is of the chart behind.
+    rounds=0
     for tab in $(seq 12); do
         expect_after --said-more Tab
         log "Tab $tab: $(tail -n 1 <<<"$heard")"
-        if grep -qiE "chart|Left and Right move a month" <<<"$heard"; then
-            fail "Tab $tab reached the hidden chart: $heard"
+        if spoken | tail -n +$((on_the_page + 1)) | grep -iE "chart|Left and Right move a month"; then
+            fail "Tab $tab reached the hidden chart"
         fi
-        if grep -qF "What followed page tab" <<<"$heard"; then
-            log "$tab Tabs around What followed, none into the chart"
+        if grep -qF "What followed page tab" <<<"$heard" && [ $((++rounds)) -eq 2 ]; then
+            log "$tab Tabs round What followed, none into the chart"
             exit 0
         fi
     done
-    fail "twelve Tabs did not come round to the What followed tab"
+    fail "twelve Tabs did not come round to the What followed tab twice"
 fi
 
 # ---------------------------------------------------------------------------
