@@ -28,7 +28,12 @@ done
 title="Frame Check Page"
 bound=20 # seconds, for every wait below
 log() { echo "frame_session_test: $*"; }
-fail() { echo "frame_session_test: FAILED: $*" >&2; exit 1; }
+fail() {
+    echo "frame_session_test: FAILED: $*" >&2
+    echo "frame_session_test: windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')" >&2
+    [ -z "$shots" ] || import -window root "$shots/failed.png" 2>/dev/null || true
+    exit 1
+}
 
 scratch=$(mktemp -d /tmp/vuvezeruzevave1-frame.XXXXXX)
 pids=()

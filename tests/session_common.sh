@@ -20,12 +20,21 @@ $(cat "$scratch/program.log")"
 # A virtual display and a window manager of the test's own, exported as
 # DISPLAY. Arguments go to the window manager.
 start_display() {
-    exec 3>"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
+    # A display number picked at random among free ones, not the lowest free
+    # one: Xvfb judges that by its lock file, while a test in a chroot beside
+    # this one has a /tmp of its own and the same abstract sockets, where
+    # clients would meet its display instead.
+    local number
+    for _ in $(seq 100); do
+        number=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix || break
+    done
+    # No reset when the readiness check below disconnects, which would turn
+    # the window manager away as it connects.
+    Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp -noreset -ac >"$scratch/xvfb.log" 2>&1 &
     pids+=($!)
-    exec 3>&-
-    wait_for "virtual display" test -s "$scratch/display"
-    export DISPLAY=":$(head -n 1 "$scratch/display")"
+    export DISPLAY=":$number"
+    wait_for "virtual display" sh -c 'xprop -root >/dev/null 2>&1'
 
     mkdir "$scratch/wm-home"
     HOME="$scratch/wm-home" openbox --sm-disable "$@" >/dev/null 2>&1 &
