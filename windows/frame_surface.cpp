@@ -35,6 +35,29 @@ bool surfaceIsFixedAtCreation()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Qt 6.8 keeps an OpenGL set-up for each window a backing store draws into,
+// where Qt 6.4 keeps one for the whole store.
+QRhi *openGLOf(QPlatformBackingStore *store, QWindow *window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return store->rhi(window);
+#else
+    Q_UNUSED(window);
+    return store->rhi();
+#endif
+}
+
+void setUpOpenGL(QPlatformBackingStore *store, QWindow *window)
+{
+    const QPlatformBackingStoreRhiConfig openGL(QPlatformBackingStoreRhiConfig::OpenGL);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    store->createRhi(window, openGL);
+#else
+    Q_UNUSED(window);
+    store->setRhiConfig(openGL);
+#endif
+}
+
 } // namespace
 
 void prepare(QWidget *frame)
@@ -55,7 +78,7 @@ bool composeWithOpenGL(QWidget *frame)
     QBackingStore *store = frame->backingStore();
     if (window == nullptr || store == nullptr || store->handle() == nullptr)
         return false;
-    if (store->handle()->rhi() != nullptr)
+    if (openGLOf(store->handle(), window) != nullptr)
         return true;
     if (window->handle() == nullptr)
         return false;
@@ -65,9 +88,8 @@ bool composeWithOpenGL(QWidget *frame)
     // native window was made.
     const QSurface::SurfaceType before = window->surfaceType();
     window->setSurfaceType(QSurface::OpenGLSurface);
-    store->handle()->setRhiConfig(
-        QPlatformBackingStoreRhiConfig(QPlatformBackingStoreRhiConfig::OpenGL));
-    if (store->handle()->rhi() != nullptr)
+    setUpOpenGL(store->handle(), window);
+    if (openGLOf(store->handle(), window) != nullptr)
         return true;
     // No OpenGL here after all: Qt's own way, a new native window, is left.
     window->setSurfaceType(before);
