@@ -37,6 +37,10 @@ fail() {
     echo "wine_session_test: FAILED: $*" >&2
     echo "wine_session_test: windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')" >&2
     [ ! -s "$scratch/program.log" ] || sed 's/^/program: /' "$scratch/program.log" >&2
+    [ ! -s "$scratch/xvfb.log" ] || sed 's/^/Xvfb: /' "$scratch/xvfb.log" >&2
+    # The helpers' state, for a display or window manager that never came up.
+    echo "wine_session_test: DISPLAY=${DISPLAY:-}; helpers:" >&2
+    for pid in "${pids[@]}"; do ps -o pid=,stat=,etime=,args= -p "$pid" >&2 || echo "$pid ended" >&2; done
     exit 1
 }
 
@@ -53,14 +57,7 @@ cleanup() {
 export VUVE_WINEPREFIX=$scratch/wineprefix
 trap cleanup EXIT
 
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq $((bound * 10))); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    fail "no $what after ${bound}s"
-}
+. "$(dirname "$0")/session_common.sh"
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 keys_to() {
@@ -78,16 +75,7 @@ shot() {
     fi
 }
 
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for "virtual display" test -s "$scratch/display"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-mkdir "$scratch/wm-home"
-HOME="$scratch/wm-home" openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
+start_display
 
 # Qt's own Windows platform, on the display Wine draws on.
 export VUVE_WINE_DISPLAY=$DISPLAY
@@ -155,6 +143,7 @@ log "Forecast offered the default browser"
 if [ -n "$installer" ]; then
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
+    program_pid=""
     # The uninstaller copies itself elsewhere and returns at once; the copy
     # does the work.
     "$wine_run" "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
