@@ -6,33 +6,6 @@
 
 namespace maravel {
 
-ReadingGroup groupOf(EnvironmentBand band)
-{
-    switch (band) {
-    case EnvironmentBand::Inflationary:
-        return ReadingGroup::Inflationary;
-    case EnvironmentBand::Deflationary:
-        return ReadingGroup::Deflationary;
-    case EnvironmentBand::FavorableRising:
-    case EnvironmentBand::FavorableFalling:
-        break;
-    }
-    return ReadingGroup::Favorable;
-}
-
-std::string_view groupName(ReadingGroup group)
-{
-    switch (group) {
-    case ReadingGroup::Inflationary:
-        return "inflationary";
-    case ReadingGroup::Deflationary:
-        return "deflationary";
-    case ReadingGroup::Favorable:
-        break;
-    }
-    return "favorable";
-}
-
 bool readsLike(const RateAssessment &month, int score, EnvironmentBand band)
 {
     const ReadingGroup group = groupOf(band);
@@ -52,6 +25,7 @@ MarketHistory::MarketHistory(std::vector<MonthRecord> months, std::vector<Recess
         m.recession = std::any_of(m_recessions.begin(), m_recessions.end(),
                                   [&](const Recession &r) { return r.contains(m.month()); });
     }
+    m_series = RecordSeries(m_months);
 }
 
 MarketHistory MarketHistory::read(std::istream &monthlyCsv, std::istream &recessionsCsv)

@@ -1,26 +1,20 @@
 #pragma once
 
 // The record the History window shows: every month of the monthly series
-// with its assessment, and the recessions that fall on them. A value: read
-// once, then handed by const reference to whatever shows it.
+// with its assessment, the recessions that fall on them and the facts of the
+// series worked out from both. A value: read once, then handed by const
+// reference to whatever shows it.
 
 #include "month_record.h"
+#include "record_series.h"
 
 #include <chrono>
 #include <cstddef>
 #include <istream>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace maravel {
-
-// The three kinds of commentary a reading gets: both favourable bands read
-// the same to the user.
-enum class ReadingGroup { Favorable, Inflationary, Deflationary };
-
-ReadingGroup groupOf(EnvironmentBand band);
-std::string_view groupName(ReadingGroup group); // "favorable", ...
 
 // Whether a month reads like the given reading: in the reading's group, and
 // at least as far out as the reading on that group's side. A favourable
@@ -36,6 +30,7 @@ public:
 
     const std::vector<MonthRecord> &months() const { return m_months; }
     const std::vector<Recession> &recessions() const { return m_recessions; }
+    const RecordSeries &series() const { return m_series; }
     std::optional<std::size_t> indexOf(std::chrono::year_month month) const;
 
     // The months of a reading's group, those that read like it and the
@@ -50,6 +45,7 @@ public:
 private:
     std::vector<MonthRecord> m_months;
     std::vector<Recession> m_recessions;
+    RecordSeries m_series;
 };
 
 } // namespace maravel

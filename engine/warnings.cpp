@@ -10,8 +10,7 @@ namespace {
 using std::chrono::months;
 using std::chrono::year_month;
 
-constexpr int OutcomeMonths = 24;
-constexpr std::size_t YearMonths = 12;
+constexpr std::size_t YearMonths = NearHorizonMonths;
 
 bool inflationary(const MonthRecord &month)
 {
@@ -46,9 +45,9 @@ WarningOutcome outcomeOf(const MarketHistory &history, year_month first)
     if (std::any_of(recessions.begin(), recessions.end(),
                     [first](const Recession &r) { return r.contains(first); }))
         return WarningOutcome::BeganDuringRecession;
-    if (recessionBeginsWithin(history, first, OutcomeMonths))
+    if (recessionBeginsWithin(history, first, WarningWindowMonths))
         return WarningOutcome::RecessionWithin24;
-    if (first + months(OutcomeMonths) <= history.months().back().month())
+    if (first + months(WarningWindowMonths) <= history.series().lastMonth())
         return WarningOutcome::NoRecessionWithin24;
     return WarningOutcome::TooSoonToTell;
 }

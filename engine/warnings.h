@@ -33,10 +33,6 @@ struct Warning {
     std::optional<double> yearLater; // the S&P 500's change over the 12 months from the first
 };
 
-// Two runs are one warning when the next begins fewer than this many months
-// after the last month of the one before.
-inline constexpr int WarningGapMonths = 12;
-
 // Every warning in the record, oldest first.
 std::vector<Warning> warnings(const MarketHistory &history);
 

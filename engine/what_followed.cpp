@@ -9,8 +9,7 @@ namespace {
 using std::chrono::months;
 using std::chrono::year_month;
 
-constexpr int WarningWindow = 24; // months before a peak searched for a warning
-constexpr int YearMonths = 12;
+constexpr std::size_t YearMonths = NearHorizonMonths;
 constexpr double ProbitIntercept = -0.5333;
 constexpr double ProbitSlope = -0.6330;
 constexpr double DaysInYear = 365;
@@ -31,8 +30,8 @@ std::optional<double> median(std::vector<double> values)
 void tallyRecessions(WhatFollowed &result, const MarketHistory &history, year_month month,
                      year_month last)
 {
-    for (auto [k, tally] :
-         {std::pair{12, &result.recessionWithin12}, std::pair{24, &result.recessionWithin24}}) {
+    for (auto [k, tally] : {std::pair{NearHorizonMonths, &result.recessionWithin12},
+                            std::pair{FarHorizonMonths, &result.recessionWithin24}}) {
         if (month + months(k) > last)
             continue;
         ++tally->months;
@@ -68,7 +67,7 @@ WhatFollowed whatFollowed(const MarketHistory &history,
     const auto &all = history.months();
     if (all.empty())
         return result;
-    const year_month last = all.back().month();
+    const year_month last = *history.series().lastMonth();
     std::vector<double> changes;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!select(all[i]))
@@ -99,7 +98,7 @@ std::vector<RecessionWarning> recessionWarnings(const MarketHistory &history)
         w.peakInRecord = peak.has_value();
         if (peak && trough)
             w.peakToTrough = priceChange(all[*peak], all[*trough]);
-        for (int before = WarningWindow; peak && before >= 1 && !w.warning; --before) {
+        for (int before = WarningWindowMonths; peak && before >= 1 && !w.warning; --before) {
             const auto month = history.indexOf(recession.peak - months(before));
             if (month && groupOf(all[*month].band()) == ReadingGroup::Inflationary) {
                 w.warning = month;

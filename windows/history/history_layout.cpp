@@ -181,13 +181,10 @@ void layOutYears(HistoryLayout &l, ChartText &text, const maravel::MarketHistory
     const qreal tick = TickLines * l.lineHeight;
     const qreal y = l.bottom.bottom();
     const auto &months = history.months();
-    for (int i = 0; i < l.monthCount; ++i) {
-        const auto month = months[static_cast<std::size_t>(i)].month();
-        if (month.month() != std::chrono::January)
-            continue;
-        const int year = static_cast<int>(month.year());
+    for (const std::size_t i : history.series().januaries()) {
+        const int year = static_cast<int>(months[i].date.year());
         const bool labelled = year % yearStep == 0;
-        const qreal x = l.left(i);
+        const qreal x = l.left(static_cast<int>(i));
         (labelled ? l.majorTicks : l.minorTicks)
             .push_back(QRectF(x - 0.5, y, 1, labelled ? tick : tick / 2));
         if (labelled)
@@ -196,9 +193,9 @@ void layOutYears(HistoryLayout &l, ChartText &text, const maravel::MarketHistory
     }
 }
 
-ChartRole roleOf(maravel::EnvironmentBand band)
+ChartRole roleOf(maravel::ReadingGroup group)
 {
-    switch (maravel::groupOf(band)) {
+    switch (group) {
     case maravel::ReadingGroup::Inflationary:
         return ChartRole::Inflationary;
     case maravel::ReadingGroup::Deflationary:
@@ -209,33 +206,33 @@ ChartRole roleOf(maravel::EnvironmentBand band)
     return ChartRole::Favorable;
 }
 
-// Runs of months alike under `key`, where `key` gives a role or none.
-template <typename Key>
-std::vector<MonthRun> runsOf(const std::vector<maravel::MonthRecord> &months, Key key)
+MonthRun runOf(maravel::MonthSpan span, ChartRole role)
 {
-    std::vector<MonthRun> runs;
-    const int count = static_cast<int>(months.size());
-    for (int start = 0; start < count;) {
-        const std::optional<ChartRole> role = key(months[static_cast<std::size_t>(start)]);
-        int end = start + 1;
-        while (end < count && key(months[static_cast<std::size_t>(end)]) == role)
-            ++end;
-        if (role)
-            runs.push_back({start, end, *role});
-        start = end;
-    }
-    return runs;
+    return {static_cast<int>(span.first), static_cast<int>(span.end), role};
 }
 
-void setPriceRange(HistoryLayout &l, const maravel::MarketHistory &history)
+void placeRuns(HistoryLayout &l, const maravel::RecordSeries &series)
 {
-    const auto &months = history.months();
-    const auto [lowest, highest] =
-        std::minmax_element(months.begin(), months.end(),
-                            [](const auto &a, const auto &b) { return a.sp500 < b.sp500; });
-    const bool usable = lowest != months.end() && lowest->sp500 > 0;
-    l.logLow = std::log10((usable ? lowest->close() : 1) * PriceFloorFactor);
-    l.logHigh = std::log10((usable ? highest->close() : 10) * PriceCeilingFactor);
+    for (const maravel::BandRun &run : series.bandRuns())
+        l.bands.push_back(runOf(run.months, roleOf(run.group)));
+    for (const maravel::MonthSpan &span : series.recessionRuns())
+        l.recessions.push_back(runOf(span, ChartRole::Recession));
+}
+
+// What every layout starts from, whatever its size: the measures of the
+// text, the record's price range and the left edge of the panels, clear of
+// the widest axis label. Returns that edge.
+qreal startLayout(HistoryLayout &l, ChartText &text, const maravel::MarketHistory &history,
+                  const QLocale &locale)
+{
+    l.lineHeight = text.lineHeight();
+    l.em = text.em();
+    l.monthCount = static_cast<int>(history.months().size());
+    const auto range = history.series().priceRange();
+    const bool usable = range && range->lowest > 0;
+    l.logLow = std::log10((usable ? range->lowest / 100.0 : 1) * PriceFloorFactor);
+    l.logHigh = std::log10((usable ? range->highest / 100.0 : 10) * PriceCeilingFactor);
+    return axisLabelWidth(text, l, locale) + l.em;
 }
 
 // The lines of text above, between and below the panels; returns the top of
@@ -287,12 +284,7 @@ HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketH
 {
     HistoryLayout l;
     l.size = size;
-    l.lineHeight = text.lineHeight();
-    l.em = text.em();
-    l.monthCount = static_cast<int>(history.months().size());
-    setPriceRange(l, history);
-
-    const qreal left = axisLabelWidth(text, l, locale) + l.em;
+    const qreal left = startLayout(l, text, history, locale);
     const qreal right = std::max(size.width() - RightMarginEms * l.em, left + 1);
     const qreal panelsTop = layOutText(l, text, left, right, reading, locale);
     const qreal panels = std::max<qreal>(size.height() - l.fixedHeight, 2);
@@ -310,12 +302,7 @@ HistoryLayout layOutHistory(QSizeF size, ChartText &text, const maravel::MarketH
     layOutValueAxis(l, text, locale);
     layOutPriceAxis(l, text, locale);
     layOutYears(l, text, history);
-    l.bands = runsOf(history.months(), [](const maravel::MonthRecord &m) {
-        return std::optional<ChartRole>(roleOf(m.band()));
-    });
-    l.recessions = runsOf(history.months(), [](const maravel::MonthRecord &m) {
-        return m.recession ? std::optional<ChartRole>(ChartRole::Recession) : std::nullopt;
-    });
+    placeRuns(l, history.series());
     if (reading)
         l.readingY = l.valueY(*reading);
     return l;
@@ -328,10 +315,7 @@ QSizeF smallestHistorySize(ChartText &text, const maravel::MarketHistory &histor
     for (const QString &line : creditOnTwoLines())
         widest = std::max(widest, text.width(line));
     HistoryLayout l;
-    l.lineHeight = text.lineHeight();
-    l.em = text.em();
-    setPriceRange(l, history);
-    const qreal left = axisLabelWidth(text, l, locale) + l.em;
+    const qreal left = startLayout(l, text, history, locale);
     const qreal right = left + widest;
     // The widest reading the legend may have to name.
     const auto reading = withReading ? std::optional<int>(NegativeFloor) : std::nullopt;

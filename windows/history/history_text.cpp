@@ -92,6 +92,11 @@ QString groupName(maravel::EnvironmentBand band)
     return fromStd(maravel::groupName(maravel::groupOf(band)));
 }
 
+QString horizon(int months)
+{
+    return QString::number(months);
+}
+
 QString percent(double share, const QLocale &locale)
 {
     return locale.toString(share * 100, 'f', 1) + QLatin1Char('%');
@@ -140,7 +145,7 @@ QString readingSentence(const maravel::MarketHistory &history, const Reading &re
     QString sentence =
         QStringLiteral("Your reading: %1, %2. Of the %3 %2 months since %4, ")
             .arg(locale.toString(reading.score), group, locale.toString(standing.groupMonths),
-                 fullMonthYear(months.front().month()));
+                 fullMonthYear(*history.series().firstMonth()));
     if (!standing.mostRecent)
         return sentence + QStringLiteral("none read %1.").arg(threshold);
     const QString recent = fullMonthYear(months[*standing.mostRecent].month());
@@ -161,10 +166,11 @@ QString readingsLikeSentence(const maravel::MarketHistory &history, const Readin
     if (f.months == 0) {
         text = QStringLiteral("Readings like yours: none in the record.");
     } else {
-        text = QStringLiteral("Readings like yours: %1 months. A recession began within 12 months "
-                              "after %2 and within 24 months after %3. The S&P 500 was higher a "
-                              "year later after %4")
-                   .arg(locale.toString(f.months), tally(f.recessionWithin12, locale),
+        text = QStringLiteral("Readings like yours: %1 months. A recession began within %2 months "
+                              "after %3 and within %4 months after %5. The S&P 500 was higher a "
+                              "year later after %6")
+                   .arg(locale.toString(f.months), horizon(maravel::NearHorizonMonths),
+                        tally(f.recessionWithin12, locale), horizon(maravel::FarHorizonMonths),
                         tally(f.recessionWithin24, locale), tally(f.higherAYearLater, locale));
         if (f.medianChange)
             text +=
@@ -175,12 +181,13 @@ QString readingsLikeSentence(const maravel::MarketHistory &history, const Readin
         const auto rate = [&](maravel::FixedPoint4 r) {
             return locale.toString(r.toDouble(), 'f', QLocale::FloatingPointShortest);
         };
-        text += QStringLiteral(" The term-spread model gives %1 for a recession within 12 months "
-                               "at %2 and %3.")
+        text += QStringLiteral(" The term-spread model gives %1 for a recession within %2 months "
+                               "at %3 and %4.")
                     .arg(percent(maravel::termSpreadRecessionChance(reading.rates->bill,
                                                                     reading.rates->note),
                                  locale),
-                         rate(reading.rates->bill), rate(reading.rates->note));
+                         horizon(maravel::NearHorizonMonths), rate(reading.rates->bill),
+                         rate(reading.rates->note));
     }
     return text;
 }
@@ -204,11 +211,12 @@ QString warningsSentence(const maravel::MarketHistory &history,
     }
     QString text =
         QStringLiteral("Of the %1 %2 that began outside a recession, %3 %4 followed by a recession "
-                       "within 24 months")
+                       "within %5 months")
             .arg(locale.toString(outside),
                  outside == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"),
                  locale.toString(followed),
-                 followed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+                 followed == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 horizon(maravel::WarningWindowMonths));
     if (!notFollowed.isEmpty())
         text += QStringLiteral("; %1 %2 not")
                     .arg(listed(notFollowed),

@@ -33,6 +33,9 @@ QString monthSpan(std::chrono::year_month first,
 QString close(maravel::Cents cents, const QLocale &locale);     // "7,483.23", always two decimals
 QString rate(maravel::FixedPoint4 rate, const QLocale &locale); // "3.700"
 QString groupName(maravel::EnvironmentBand band);               // "favorable"
+// A horizon in months as the texts name it, in plain digits like the years
+// beside it: "12".
+QString horizon(int months);
 
 QString percent(double share, const QLocale &locale);              // 0.166 -> "16.6%"
 QString signedPercent(double change, const QLocale &locale);       // 0.103 -> "+10.3%"

@@ -13,6 +13,10 @@ namespace {
 
 constexpr int SpacingTwips = 120;
 const QString NotApplicable = QStringLiteral("\u2014");
+// The horizons the tables count over, and the span a warning is judged by.
+const QString Near = historytext::horizon(maravel::NearHorizonMonths);
+const QString Far = historytext::horizon(maravel::FarHorizonMonths);
+const QString Window = historytext::horizon(maravel::WarningWindowMonths);
 
 struct BandRow {
     QString caption;
@@ -47,9 +51,9 @@ QString outcomeText(maravel::WarningOutcome outcome)
 {
     switch (outcome) {
     case maravel::WarningOutcome::RecessionWithin24:
-        return QStringLiteral("Recession within 24 months");
+        return QStringLiteral("Recession within %1 months").arg(Window);
     case maravel::WarningOutcome::NoRecessionWithin24:
-        return QStringLiteral("No recession within 24 months");
+        return QStringLiteral("No recession within %1 months").arg(Window);
     case maravel::WarningOutcome::BeganDuringRecession:
         return QStringLiteral("Began during a recession");
     case maravel::WarningOutcome::TooSoonToTell:
@@ -116,12 +120,12 @@ void WhatFollowedPage::build()
     tables->setWidget(tablesContents());
     tables->viewport()->installEventFilter(this);
     layout->addWidget(tables, 1);
-    const auto &months = m_history.months();
+    const maravel::RecordSeries &series = m_history.series();
     layout->addWidget(
         newText(QStringLiteral("The record from %1 to %2, not a forecast. The S&P 500 "
                                "is price only, without dividends.")
-                    .arg(historytext::fullMonthYear(months.front().month()),
-                         historytext::fullMonthYear(months.back().month())),
+                    .arg(historytext::fullMonthYear(*series.firstMonth()),
+                         historytext::fullMonthYear(*series.lastMonth())),
                 this));
 }
 
@@ -163,8 +167,8 @@ RecordTable *WhatFollowedPage::byBandTable()
 {
     auto *table = new RecordTable("tblByBand", QStringLiteral("What followed, by band"),
                                   {QStringLiteral("Band"), QStringLiteral("Months"),
-                                   QStringLiteral("Recession within\n12 months"),
-                                   QStringLiteral("Recession within\n24 months"),
+                                   QStringLiteral("Recession within\n%1 months").arg(Near),
+                                   QStringLiteral("Recession within\n%1 months").arg(Far),
                                    QStringLiteral("S&P 500 higher\na year later"),
                                    QStringLiteral("Median change\nin a year")},
                                   static_cast<int>(std::size(BandRows)));
@@ -199,7 +203,7 @@ RecordTable *WhatFollowedPage::recessionsTable()
     int row = 0;
     for (const maravel::RecessionWarning &w : warnings) {
         const QString cycle = historytext::monthSpan(w.recession.peak, w.recession.trough);
-        QString warning = QStringLiteral("None in the 24 months before");
+        QString warning = QStringLiteral("None in the %1 months before").arg(Window);
         if (!w.peakInRecord)
             warning = QStringLiteral("The record begins after the peak");
         else if (w.warning)
