@@ -14,7 +14,7 @@ class QMenuBar;
 class QTabWidget;
 class WhatFollowedPage;
 
-// The History window: every month since January 1970 as a picture, with a
+// The History window: every month of the record as a picture, with a
 // readout of the month under the cursor and, when opened with the user's own
 // reading, where that reading stands in the record; and on a second tab,
 // what followed each kind of reading.
