@@ -25,7 +25,7 @@ command -v "$RSVG" >/dev/null ||
 
 src_photo=$root/tools/coastline-original.jpg
 src_toolbar=$root/tools/toolbar
-publisher_h=$root/windows/publisher.h
+publisher_h=$root/windows/kit/publisher.h
 out=$root/assets
 
 liberation=/usr/share/fonts/truetype/liberation

@@ -2,15 +2,14 @@
 
 #include "accessibility.h"
 #include "history_chart.h"
-#include "resource_paths.h"
 #include "twips.h"
 #include "what_followed_page.h"
+#include "window_setup.h"
 #include "wrapped_label.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,11 +61,8 @@ QWidget *firstFocusable(QWidget *page)
 History::History(const maravel::MarketHistory &history, std::optional<Reading> reading)
     : m_history(history)
 {
-    setObjectName(QStringLiteral("History"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Maravel History - Sorvane Research"));
-    setAccessibleName(windowTitle());
-    setWindowIcon(QIcon(resource::Icon32));
+    setUpWindow(this, QStringLiteral("History"),
+                QStringLiteral("Maravel History - Sorvane Research"));
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));

@@ -2,8 +2,9 @@
 
 #include <QLatin1StringView>
 
-// Every picture and document compiled into the program. The forecast module
-// carries its own (forecast/forecast_resources.h).
+// Every picture and document compiled into the program: the icon by the kit,
+// the rest by the windows library. The forecast module carries its own
+// (forecast/forecast_resources.h).
 namespace resource {
 
 inline constexpr QLatin1StringView Coastline(":/coastline.jpg");
