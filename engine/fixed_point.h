@@ -21,6 +21,8 @@ public:
     static constexpr FixedPoint4 fromRaw(std::int64_t raw) noexcept { return FixedPoint4(raw); }
     // Reads the text as an exact decimal, never through binary floating point.
     static FixedPoint4 fromText(std::string_view text, const NumberFormat &format = {});
+    // The same for digits already read, for readers with rules of their own.
+    static FixedPoint4 fromDecimal(const DecimalText &decimal);
     static FixedPoint4 fromDouble(double value);
 
     constexpr std::int64_t raw() const noexcept { return m_raw; }
@@ -32,8 +34,6 @@ public:
     friend constexpr auto operator<=>(FixedPoint4, FixedPoint4) noexcept = default;
 
 private:
-    static FixedPoint4 fromDecimal(const DecimalText &decimal);
-
     constexpr explicit FixedPoint4(std::int64_t raw) noexcept : m_raw(raw) {}
 
     std::int64_t m_raw = 0;

@@ -1,8 +1,12 @@
 #include "month_record.h"
 
 #include "csv_reader.h"
+#include "engine_error.h"
+#include "fixed_point.h"
+#include "number_format.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,7 +33,8 @@ constexpr PublishedRow PublishedRows[] = {
                              std::string(what) + " \"" + std::string(text) + '"');
 }
 
-// All of the text as digits, never through the C library's locale.
+// All of the text as digits, never through the C library's locale: the
+// record's dates.
 template <typename Integer> bool readDigits(std::string_view text, Integer &value)
 {
     if (text.empty() || text.front() < '0' || text.front() > '9')
@@ -38,51 +43,64 @@ template <typename Integer> bool readDigits(std::string_view text, Integer &valu
     return error == std::errc() && end == text.data() + text.size();
 }
 
-struct Decimal {
-    std::int64_t whole = 0;
-    std::string_view fraction; // the digits after the point, possibly none
-};
+// The record's figures use the program's one decimal reader. The reader
+// takes what a user may type (a sign, grouping, white space around, a bare
+// point); the record writes none of those, so a figure must begin and end
+// with a digit, and what it spells is checked against the record's rules.
+const NumberFormat RecordFormat{".", ""};
 
-bool allDigits(std::string_view text)
+bool isDigit(char c)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return c >= '0' && c <= '9';
 }
 
-bool readDecimal(std::string_view text, Decimal &decimal)
+std::optional<DecimalText> readFigure(std::string_view text)
 {
-    const std::size_t point = text.find('.');
-    if (point != std::string_view::npos) {
-        decimal.fraction = text.substr(point + 1);
-        if (!allDigits(decimal.fraction))
-            return false;
+    if (text.empty() || !isDigit(text.front()) || !isDigit(text.back()))
+        return std::nullopt;
+    try {
+        return parseDecimalText(text, RecordFormat);
+    } catch (const EngineError &) {
+        return std::nullopt;
     }
-    return readDigits(text.substr(0, point), decimal.whole);
 }
 
-// The first `places` digits of the fraction, padded with zeros.
-std::int64_t leadingDigits(std::string_view fraction, std::size_t places)
+// The figure, exactly, where its whole part is at most `largest`.
+std::optional<FixedPoint4> exactly(const DecimalText &decimal, std::int64_t largest)
 {
-    std::int64_t value = 0;
-    for (std::size_t i = 0; i < places; ++i)
-        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    return value;
+    try {
+        const FixedPoint4 value = FixedPoint4::fromDecimal(decimal);
+        if (value.raw() / FixedPoint4::Scale <= largest)
+            return value;
+    } catch (const EngineError &) {
+    }
+    return std::nullopt;
 }
 
+// A close is kept in cents, rounded half up from its third decimal alone, as
+// the table has always shown it.
 Cents readClose(const CsvRow &row, std::string_view text)
 {
-    Decimal d;
-    if (!readDecimal(text, d) || d.whole > 1'000'000'000)
+    constexpr std::int64_t PerCent = FixedPoint4::Scale / 100;
+    std::optional<DecimalText> d = readFigure(text);
+    const bool roundUp = d && d->fractionDigits.size() > 2 && d->fractionDigits[2] >= '5';
+    if (d && d->fractionDigits.size() > 2)
+        d->fractionDigits.resize(2);
+    const std::optional<FixedPoint4> cents = d ? exactly(*d, 1'000'000'000) : std::nullopt;
+    if (!cents)
         reject(row, "close", text);
-    const bool roundUp = d.fraction.size() > 2 && d.fraction[2] >= '5';
-    return d.whole * 100 + leadingDigits(d.fraction, 2) + (roundUp ? 1 : 0);
+    return cents->raw() / PerCent + (roundUp ? 1 : 0);
 }
 
+// The rates are published to at most three decimals.
 FixedPoint4 readRate(const CsvRow &row, std::string_view text)
 {
-    Decimal d;
-    if (!readDecimal(text, d) || d.fraction.size() > 3 || d.whole > 1000)
+    const std::optional<DecimalText> d = readFigure(text);
+    const std::optional<FixedPoint4> rate =
+        d && d->fractionDigits.size() <= 3 ? exactly(*d, 1000) : std::nullopt;
+    if (!rate)
         reject(row, "rate", text);
-    return FixedPoint4::fromRaw(d.whole * FixedPoint4::Scale + leadingDigits(d.fraction, 4));
+    return *rate;
 }
 
 year_month_day readDate(const CsvRow &row, std::string_view text)
