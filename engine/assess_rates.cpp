@@ -59,6 +59,12 @@ std::string scoreTextOf(std::int16_t score)
 
 } // namespace
 
+// The note is read as an exact decimal and the bill through double because
+// that is how the index is defined, and the published scores follow it. The
+// two readings part only where the bill has more digits than a double holds:
+// "0.123450000000000000001" becomes the double 0.12345, a tie that goes to
+// 0.1234, where the exact reading gives 0.1235. The month records' rates
+// have at most three decimals, where the two agree, so they are read exactly.
 RateAssessment AssessRates(std::string_view billText, std::string_view noteText,
                            const NumberFormat &format)
 {

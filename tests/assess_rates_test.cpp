@@ -78,6 +78,10 @@ TEST(assess_rates_test, rounds_rates_to_four_places_before_combining)
     EXPECT_EQ(AssessRates("3.20005", "4.75005", Us).ratio.toString(), "0.3899");
     EXPECT_EQ(AssessRates("3.2", "4.75", Us).scoreText,
               AssessRates("3.20004", "4.74996", Us).scoreText);
+    // Beyond what a double holds the two part: the bill's double is a tie.
+    const std::string_view longTie = "0.123450000000000000001";
+    EXPECT_EQ(AssessRates(longTie, "1", Us).ratio, AssessRates("0.1234", "1", Us).ratio);
+    EXPECT_EQ(AssessRates("1", longTie, Us).ratio, AssessRates("1", "0.1235", Us).ratio);
 }
 
 TEST(assess_rates_test, reads_the_regional_format)

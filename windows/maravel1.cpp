@@ -148,6 +148,10 @@ void Maravel1::warn(const char *name, const QString &text)
     openWindowModalMessage(this, name, QMessageBox::Warning, windowTitle(), text);
 }
 
+// About names version 1.02 because the program's own documents name it so,
+// and the box says what they say. The executable's version record (1.00)
+// is the project's version, which packaging and the installers number
+// releases by; the two are set apart on purpose and change separately.
 void Maravel1::About_Click()
 {
     const QString text =

@@ -4,7 +4,8 @@
 // else. Index and reading windows open as independent top-level windows that
 // outlive the frame; forecast windows open inside its multiple-document area
 // and close with it. No data passes between windows, save that an index
-// window hands a new History window the score it shows.
+// window hands a new History window its reading (the score it shows, its
+// band and the two rates), so the chart can place it.
 
 #include <QMainWindow>
 #include <QString>
