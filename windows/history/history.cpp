@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "history_chart.h"
+#include "regional.h"
 #include "twips.h"
 #include "what_followed_page.h"
 #include "window_setup.h"
@@ -59,7 +60,7 @@ QWidget *firstFocusable(QWidget *page)
 } // namespace
 
 History::History(const maravel::MarketHistory &history, std::optional<Reading> reading)
-    : m_history(history)
+    : m_history(history), m_locale(regional::numberLocale())
 {
     setUpWindow(this, QStringLiteral("History"),
                 QStringLiteral("Maravel History - Sorvane Research"));

@@ -1,6 +1,7 @@
 #include "history_chart.h"
 
 #include "accessibility.h"
+#include "regional.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ constexpr int MonthsInYear = 12;
 } // namespace
 
 HistoryChart::HistoryChart(const maravel::MarketHistory &history, QWidget *parent)
-    : QWidget(parent), m_history(history),
+    : QWidget(parent), m_history(history), m_locale(regional::numberLocale()),
       m_cursor(std::max(static_cast<int>(history.months().size()) - 1, 0))
 {
     setObjectName(QStringLiteral("chart"));

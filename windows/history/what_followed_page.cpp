@@ -1,6 +1,7 @@
 #include "what_followed_page.h"
 
 #include "record_table.h"
+#include "regional.h"
 #include "twips.h"
 #include "wrapped_label.h"
 
@@ -71,7 +72,8 @@ QString optionalChange(const std::optional<double> &change, const QLocale &local
 
 WhatFollowedPage::WhatFollowedPage(const maravel::MarketHistory &history,
                                    std::optional<historytext::Reading> reading, QWidget *parent)
-    : QWidget(parent), m_history(history), m_reading(std::move(reading))
+    : QWidget(parent), m_history(history), m_reading(std::move(reading)),
+      m_locale(regional::numberLocale())
 {
     setObjectName(QStringLiteral("pgWhatFollowed"));
 }

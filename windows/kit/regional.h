@@ -34,12 +34,18 @@ inline QLocale locale()
     return time.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : time;
 }
 
-// The one source of the separators the engine reads rates with. Qt takes
-// them from LC_NUMERIC even when the language is C, and its C locale writes
-// numbers the American way, so no substitution is needed here.
+// The locale numbers are read and written in. Qt takes it from LC_NUMERIC
+// even when the language is C, and its C locale writes numbers the American
+// way, so no substitution is needed here.
+inline QLocale numberLocale()
+{
+    return QLocale();
+}
+
+// The one source of the separators the engine reads rates with.
 inline maravel::NumberFormat numberFormat()
 {
-    const QLocale l;
+    const QLocale l = numberLocale();
     return {l.decimalPoint().toStdString(), l.groupSeparator().toStdString()};
 }
 
