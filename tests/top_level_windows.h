@@ -17,3 +17,24 @@ inline void deleteTopLevelWindows()
             delete w;
     }
 }
+
+enum class Shown { Any, Visible };
+
+// The open top-level windows of one kind; only those on screen when asked.
+template <typename Window> QList<Window *> topLevelWindows(Shown shown = Shown::Any)
+{
+    QList<Window *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w);
+            window && (shown == Shown::Any || window->isVisible()))
+            windows << window;
+    }
+    return windows;
+}
+
+// The last top-level window of one kind found, or null.
+template <typename Window> Window *lastTopLevelWindow()
+{
+    const QList<Window *> windows = topLevelWindows<Window>();
+    return windows.isEmpty() ? nullptr : windows.last();
+}

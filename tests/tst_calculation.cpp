@@ -284,11 +284,9 @@ void tst_Calculation::menuOpensFreshReadingWindows()
         QCOMPARE(count("Info"), i);
         QCOMPARE(count("SampleData"), i);
     }
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<ReadingWindow *>(w)) {
-            QVERIFY(w->parentWidget() == nullptr);
-            QVERIFY(!w->isModal());
-        }
+    for (ReadingWindow *w : topLevelWindows<ReadingWindow>()) {
+        QVERIFY(w->parentWidget() == nullptr);
+        QVERIFY(!w->isModal());
     }
 }
 

@@ -46,12 +46,7 @@ const maravel::MarketHistory &record()
 
 QList<History *> openHistories()
 {
-    QList<History *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *history = qobject_cast<History *>(w); history && history->isVisible())
-            windows << history;
-    }
-    return windows;
+    return topLevelWindows<History>(Shown::Visible);
 }
 
 QStringList captions(const QList<QAction *> &actions)

@@ -220,12 +220,7 @@ void tst_MainFrame::maravelOpensIndependentIndexWindows()
 {
     for (int i = 0; i < 3; ++i)
         m_frame->Calculations->trigger();
-    const auto windows = QApplication::topLevelWidgets();
-    QList<Calculation *> indexes;
-    for (QWidget *w : windows) {
-        if (auto *index = qobject_cast<Calculation *>(w); index && index->isVisible())
-            indexes << index;
-    }
+    const QList<Calculation *> indexes = topLevelWindows<Calculation>(Shown::Visible);
     QCOMPARE(indexes.size(), 3);
     for (Calculation *index : indexes) {
         QVERIFY(index->parentWidget() == nullptr);
@@ -292,11 +287,7 @@ void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
     const auto restore = qScopeGuard([&] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandboxOff); });
 
     m_frame->Calculations->trigger();
-    QPointer<Calculation> index;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *c = qobject_cast<Calculation *>(w))
-            index = c;
-    }
+    QPointer<Calculation> index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
     index->X->setText("3.2");
 
@@ -323,11 +314,7 @@ void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
     m_frame->Calculations->trigger();
     m_frame->mnuBrowser->trigger();
     QPointer<QWidget> browser = m_frame->mdiArea->subWindowList().value(0)->widget();
-    QPointer<Calculation> index;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *c = qobject_cast<Calculation *>(w))
-            index = c;
-    }
+    QPointer<Calculation> index = lastTopLevelWindow<Calculation>();
     QVERIFY(browser && index);
 
     QVERIFY(m_frame->close());
@@ -370,11 +357,7 @@ void tst_MainFrame::aboutShowsTheVersion()
 void tst_MainFrame::messagesWaitOnlyForTheirWindow()
 {
     m_frame->Calculations->trigger();
-    Calculation *index = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *c = qobject_cast<Calculation *>(w))
-            index = c;
-    }
+    Calculation *index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
     index->Calculations->click(); // no rates: the index window's error message
     m_frame->About->trigger();
