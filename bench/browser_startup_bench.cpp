@@ -10,6 +10,7 @@
 // and peak memory is only meaningful per process. Set QT_QPA_PLATFORM and, when
 // running as root, QTWEBENGINE_DISABLE_SANDBOX=1 in the environment.
 
+#include "bench_common.h"
 #include "frm_browser.h"
 
 #include <QApplication>
@@ -146,13 +147,6 @@ int runOnce(int argc, char **argv, bool ours)
 struct Figures {
     std::vector<double> ms, mainMb, totalMb;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 bool measure(const QString &program, const QString &which, Figures &into)
 {

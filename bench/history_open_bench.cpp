@@ -4,6 +4,7 @@
 // the compiled-in months, so it is reported on its own.
 //   history_open_bench [RUNS]
 
+#include "bench_common.h"
 #include "history.h"
 #include "history_chart.h"
 #include "maravel1.h"
@@ -85,18 +86,11 @@ double openEmpty(QSize size)
     return ms;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 

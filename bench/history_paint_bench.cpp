@@ -4,6 +4,7 @@
 // the fastest of the repetitions is the figure least disturbed by others.
 //   history_paint_bench --benchmark_repetitions=10
 
+#include "bench_common.h"
 #include "history_chart.h"
 #include "history_data.h"
 
@@ -88,8 +89,7 @@ BENCHMARK(BM_HistoryCursorMove1080p)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

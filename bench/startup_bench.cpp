@@ -4,6 +4,8 @@
 //   startup_bench [RUNS]
 // The probes are found beside it; a Windows build runs the whole under Wine.
 
+#include "bench_common.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,20 +46,13 @@ bool runOnce(const QString &program, Milestones &milestones)
     return painted;
 }
 
-template <typename T> T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
 
     const QDir here(QCoreApplication::applicationDirPath());
     const QString oursProgram = here.filePath(QStringLiteral(OURS));
