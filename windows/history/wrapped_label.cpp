@@ -42,17 +42,26 @@ int WrappedLabel::heightForWidth(int width) const
     width = std::min(width, maximumWidth());
     if (m_measured != text()) {
         m_measured = text();
-        m_heights.clear();
+        forgetHeights();
     }
-    auto found = m_heights.constFind(width);
-    if (found == m_heights.constEnd())
-        found = m_heights.insert(width, QLabel::heightForWidth(width));
-    return *found;
+    const auto found = std::ranges::find(m_heights, width, &Measured::width);
+    if (found != m_heights.end())
+        return found->height;
+    Measured &slot = m_heights[m_next];
+    m_next = (m_next + 1) % m_heights.size();
+    slot = {width, QLabel::heightForWidth(width)};
+    return slot.height;
+}
+
+void WrappedLabel::forgetHeights() const
+{
+    m_heights.fill({});
+    m_next = 0;
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_heights.clear();
+        forgetHeights();
     QLabel::changeEvent(event);
 }
