@@ -87,20 +87,8 @@ for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 
 runtime="$scratch/runtime"
 mkdir -m 700 "$runtime" "$scratch/bus-home"
-cat >"$scratch/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$runtime/bus</listen>
-  <standard_session_servicedirs/>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+. "$(dirname "$(realpath "$0")")/session_bus.sh"
+write_session_bus_config "$scratch/bus.conf" "$runtime"
 
 # The bus and the services it starts get the test's own folders.
 env DISPLAY=":$(head -n 1 "$scratch/display")" HOME="$scratch/bus-home" XDG_RUNTIME_DIR="$runtime" \

@@ -203,20 +203,8 @@ wait_for "virtual display" test -s "$scratch/display"
 
 runtime="$scratch/runtime"
 mkdir -m 700 "$runtime" "$scratch/home" "$scratch/home/program"
-cat >"$scratch/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$runtime/bus</listen>
-  <standard_session_servicedirs/>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+. "$(dirname "$(realpath "$0")")/session_bus.sh"
+write_session_bus_config "$scratch/bus.conf" "$runtime"
 
 env DISPLAY=":$(head -n 1 "$scratch/display")" HOME="$scratch/home" XDG_RUNTIME_DIR="$runtime" \
     XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" \
