@@ -51,6 +51,8 @@ constexpr QLatin1StringView Stop("Stop");
 constexpr QLatin1StringView Refresh("Refresh");
 constexpr QLatin1StringView Home("Home");
 constexpr QLatin1StringView Search("Search");
+// Left to right, each with the image of the same place in the image list.
+constexpr QLatin1StringView ButtonKeys[] = {Back, Forward, Stop, Refresh, Home, Search};
 
 } // namespace
 
@@ -61,6 +63,28 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
     setWindowIcon(QIcon(forecast::resource::Icon32));
     setFont(formFont(FontFace::SansSerif, 8));
 
+    createImageList();
+    brwWebBrowser = new WebBrowser(this);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setGeometry(Page.pixels());
+    createAddressPanel();
+    createToolbar();
+    timTimer = new QTimer(this);
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(TimerIntervalMs);
+    setTabChain();
+
+    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this,
+            &frmBrowser::brwWebBrowser_DownloadComplete);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::cboAddress_Click);
+    connect(tbToolBar, &Toolbar::ButtonClick, this, &frmBrowser::tbToolBar_ButtonClick);
+
+    resize(twips::size(ClientWidth, ClientHeight));
+}
+
+void frmBrowser::createImageList()
+{
     imlIcons = new ImageList(ImageMaskColor, this);
     imlIcons->setObjectName(QStringLiteral("imlIcons"));
     namespace pictures = forecast::resource;
@@ -68,11 +92,10 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
          {pictures::ToolbarBack, pictures::ToolbarForward, pictures::ToolbarStop,
           pictures::ToolbarRefresh, pictures::ToolbarHome, pictures::ToolbarSearch})
         imlIcons->add(picture);
+}
 
-    brwWebBrowser = new WebBrowser(this);
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setGeometry(Page.pixels());
-
+void frmBrowser::createAddressPanel()
+{
     picAddress = new QWidget(this);
     picAddress->setObjectName(QStringLiteral("picAddress"));
     picAddress->setGeometry(AddressPanel.pixels());
@@ -93,40 +116,31 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
     cboAddress->setAccessibleName(QStringLiteral("Address"));
     cboAddress->installEventFilter(this);
     lblAddress->setBuddy(cboAddress);
+}
 
+void frmBrowser::createToolbar()
+{
     tbToolBar = new Toolbar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setAccessibleName(QStringLiteral("Navigation"));
     tbToolBar->setIconSize(ImageSize);
     tbToolBar->setImageList(imlIcons);
-    tbToolBar->addButton(Back, 1);
-    tbToolBar->addButton(Forward, 2);
-    tbToolBar->addButton(Stop, 3);
-    tbToolBar->addButton(Refresh, 4);
-    tbToolBar->addButton(Home, 5);
-    tbToolBar->addButton(Search, 6);
+    int image = 1;
+    for (QLatin1StringView key : ButtonKeys)
+        tbToolBar->addButton(key, image++);
+}
 
-    timTimer = new QTimer(this);
-    timTimer->setObjectName(QStringLiteral("timTimer"));
-    timTimer->setInterval(TimerIntervalMs);
-
+void frmBrowser::setTabChain()
+{
     // The label and the panel take no focus, so the chain runs from the page
     // to the address box and on along the toolbar.
     QWidget *previous = cboAddress;
     setTabOrder(brwWebBrowser, cboAddress);
-    for (QLatin1StringView key : {Back, Forward, Stop, Refresh, Home, Search}) {
+    for (QLatin1StringView key : ButtonKeys) {
         QWidget *next = tbToolBar->button(key);
         setTabOrder(previous, next);
         previous = next;
     }
-
-    connect(brwWebBrowser, &WebBrowser::DownloadComplete, this,
-            &frmBrowser::brwWebBrowser_DownloadComplete);
-    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
-    connect(cboAddress, &QComboBox::activated, this, &frmBrowser::cboAddress_Click);
-    connect(tbToolBar, &Toolbar::ButtonClick, this, &frmBrowser::tbToolBar_ButtonClick);
-
-    resize(twips::size(ClientWidth, ClientHeight));
 }
 
 frmBrowser::~frmBrowser() = default;

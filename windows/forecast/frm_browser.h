@@ -50,6 +50,10 @@ private slots:
     void tbToolBar_ButtonClick(const QString &key);
 
 private:
+    void createImageList();
+    void createAddressPanel();
+    void createToolbar();
+    void setTabChain();
     void setCaption(const QString &text);
 
     QString m_startingAddress;
