@@ -152,7 +152,32 @@ void Calculation::createControls(QWidget *client)
 {
     const QFont text = formFont(FontFace::SansSerif, 9.6);
     const QFont bold = formFont(FontFace::SansSerif, 9.6, true);
+    // Made in the order they stack and the focus first follows.
+    createInputs(client, text, bold);
+    createLabels(client, text, bold);
+    // The labels beside the boxes keep their own painted colour so they read
+    // on any part of the photograph; the contact lines sit below the picture
+    // on the window colour and stay transparent.
+    for (QLabel *label : {lblTbill, lblTreasury, Label1, Label2, lblDate})
+        paintBackground(label, LabelBackground, TextOnFixedFace);
+    // The title takes the theme's menu face and the text that goes with it.
+    title->setBackgroundRole(QPalette::Button);
+    title->setForegroundRole(QPalette::ButtonText);
+    title->setAutoFillBackground(true);
+    followTheme();
 
+    QWidget::setTabOrder(X, Y);
+    QWidget::setTabOrder(Y, Calculations);
+    QWidget::setTabOrder(Calculations, txtCalc);
+    QWidget::setTabOrder(txtCalc, Comments);
+    QWidget::setTabOrder(Comments, Reset);
+
+    connect(Calculations, &QPushButton::clicked, this, &Calculation::Calculations_Click);
+    connect(Reset, &QPushButton::clicked, this, &Calculation::Reset_Click);
+}
+
+void Calculation::createInputs(QWidget *client, const QFont &text, const QFont &bold)
+{
     X = makeTextBox(client, "X", {1800, 600, 852, 288}, text);
     X->setAccessibleName(QStringLiteral("90-day T-bill rate"));
     Y = makeTextBox(client, "Y", {1800, 960, 852, 288}, text);
@@ -177,7 +202,10 @@ void Calculation::createControls(QWidget *client)
     Comments->setEnabled(false);
 
     Reset = makeButton(client, "Reset", QStringLiteral("Reset"), {4320, 1320, 972, 372});
+}
 
+void Calculation::createLabels(QWidget *client, const QFont &text, const QFont &bold)
+{
     lblTbill = makeLabel(client, "lblTbill", QStringLiteral("T-Bill"), {240, 600, 972, 252}, bold);
     lblTreasury = makeLabel(client, "lblTreasury", QStringLiteral("10 YearTreasury"),
                             {0, 960, 1812, 372}, bold, Qt::AlignHCenter | Qt::AlignTop);
@@ -206,25 +234,6 @@ void Calculation::createControls(QWidget *client)
                        {240, 6960, 3252, 372}, formFont(FontFace::Verdana, 10.2));
     Label8 = makeLabel(client, "Label8", QLatin1String(publisher::Slogan), {1320, 7200, 6132, 372},
                        formFont(FontFace::Verdana, 12, true), Qt::AlignHCenter | Qt::AlignTop);
-    // The labels beside the boxes keep their own painted colour so they read
-    // on any part of the photograph; the contact lines sit below the picture
-    // on the window colour and stay transparent.
-    for (QLabel *label : {lblTbill, lblTreasury, Label1, Label2, lblDate})
-        paintBackground(label, LabelBackground, TextOnFixedFace);
-    // The title takes the theme's menu face and the text that goes with it.
-    title->setBackgroundRole(QPalette::Button);
-    title->setForegroundRole(QPalette::ButtonText);
-    title->setAutoFillBackground(true);
-    followTheme();
-
-    QWidget::setTabOrder(X, Y);
-    QWidget::setTabOrder(Y, Calculations);
-    QWidget::setTabOrder(Calculations, txtCalc);
-    QWidget::setTabOrder(txtCalc, Comments);
-    QWidget::setTabOrder(Comments, Reset);
-
-    connect(Calculations, &QPushButton::clicked, this, &Calculation::Calculations_Click);
-    connect(Reset, &QPushButton::clicked, this, &Calculation::Reset_Click);
 }
 
 // The colours that depend on the theme's, chosen again whenever it changes.

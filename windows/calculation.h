@@ -64,6 +64,8 @@ private slots:
 private:
     void createMenu();
     void createControls(QWidget *client);
+    void createInputs(QWidget *client, const QFont &text, const QFont &bold);
+    void createLabels(QWidget *client, const QFont &text, const QFont &bold);
     void followTheme();
     void showError(const QString &message, QLineEdit *wrongBox);
 
