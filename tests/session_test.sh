@@ -188,6 +188,9 @@ log "index window calculated"
 
 keys_to "$frame" key alt+s
 wait_for "Starting Info window" find_window '^Starting Info - Sorvane Research$'
+# A new window takes the keyboard once it is up; keys for the frame wait
+# until it has, or the frame could lose them to it halfway.
+wait_for "keyboard focus in Starting Info" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
 # "&Sample Data" shares its access key with "&Starting Info": reach it
 # through the menu bar instead (the third command).
 keys_to "$frame" key Alt Right Right Return
