@@ -67,18 +67,6 @@ wait_for "page server" test -s "$scratch/port"
 page="http://127.0.0.1:$(head -n 1 "$scratch/port")/forecast"
 
 frame_name='^Vuvezeruzevave1( - .*)?$'
-window=""
-find_window() {
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-}
-# Gives the keyboard to the frame, then plays keys into it.
-keys_to_frame() {
-    wait_for "frame" find_window "$frame_name"
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    wait_for "keyboard focus in the frame" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
-    xdotool "$@"
-}
 maximised() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'; }
 restored() { ! maximised "$1"; }
 # What the user sees of the frame's window: its id, state and place on screen.
@@ -107,7 +95,7 @@ session() {
     local frame=$window
     wait_for "maximised frame" maximised "$frame"
     if [ "$how" = restored ]; then
-        keys_to_frame key super+Down
+        keys_to "$frame_name" key super+Down
         wait_for "restored frame" restored "$frame"
     fi
     # Settled: the same description twice in a row.
@@ -116,10 +104,10 @@ session() {
     wait_for "frame at rest" settled
     shoot "$how-before"
 
-    keys_to_frame key alt+f
+    keys_to "$frame_name" key alt+f
     # A maximised forecast window lends its caption to the frame's.
     wait_for "forecast window" find_window '^Vuvezeruzevave1 - '
-    keys_to_frame key alt+a ctrl+a type --delay 10 "$page"
+    keys_to "$frame_name" key alt+a ctrl+a type --delay 10 "$page"
     xdotool key Return
     wait_for "page title in the frame's caption" find_window "$title"
     # At rest again, so that a window manager's late change is seen too.

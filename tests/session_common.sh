@@ -43,3 +43,23 @@ start_display() {
     # that xprop prints an error, which a bare match on "window" would take.
     wait_for "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id #"'
 }
+
+# Finds the one visible window whose name matches, into $window.
+window=""
+find_window() {
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+# Activates the window whose name matches and plays keys into it. Windows are
+# found afresh each time, by name, as a user finds them.
+keys_to() {
+    local name=$1; shift
+    wait_for "window $name" find_window "$name"
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for "active window $name" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $window ]"
+    # The window manager marks a window active before X gives it the
+    # keyboard; keys sent in between go to the window that had it.
+    wait_for "keyboard focus in $name" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
+    xdotool "$@"
+}

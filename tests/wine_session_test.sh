@@ -59,14 +59,6 @@ trap cleanup EXIT
 
 . "$(dirname "$0")/session_common.sh"
 window=""
-find_window() { window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-keys_to() {
-    local name=$1; shift
-    wait_for "window $name" find_window "$name"
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    wait_for "keyboard focus in $name" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
-    xdotool "$@"
-}
 shot() {
     if [ -n "${VUVE_SHOTS:-}" ]; then
         mkdir -p "$VUVE_SHOTS"
