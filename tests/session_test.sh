@@ -174,9 +174,17 @@ wait_for "Starting Info window" find_window '^Starting Info - Sorvane Research$'
 # until it has, or the frame could lose them to it halfway.
 wait_for "keyboard focus in Starting Info" sh -c "[ \"\$(xdotool getwindowfocus -f 2>/dev/null)\" = $window ]"
 # "&Sample Data" shares its access key with "&Starting Info": reach it
-# through the menu bar instead (the third command).
-keys_to "$frame" key Alt Right Right Return
-wait_for "Sample Data window" find_window '^Sample Data - Sorvane Research$'
+# through the menu bar instead (the third command). Qt takes a bare Alt as the
+# menu bar's key only once it has made the frame its active window, a moment
+# after X gave the frame the keyboard, and nothing outside the program shows
+# that moment: where the menu did not open, the keys are played again.
+sample='^Sample Data - Sorvane Research$'
+for _ in 1 2 3; do
+    keys_to "$frame" key Alt Right Right Return
+    for _ in $(seq 30); do find_window "$sample" && break; sleep 0.1; done
+    [ -n "$window" ] && break
+done
+wait_for "Sample Data window" find_window "$sample"
 log "reading windows up"
 
 keys_to "$frame" key alt+f
