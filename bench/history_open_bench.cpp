@@ -9,6 +9,7 @@
 #include "history_chart.h"
 #include "maravel1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -61,7 +62,7 @@ double openHistory(Maravel1 &frame, QSize *size = nullptr)
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     QElapsedTimer clock;
     clock.start();
-    frame.mnuHistory->trigger();
+    frame.findChild<QAction *>(QStringLiteral("mnuHistory"))->trigger();
     History *window = newestHistory(before);
     FirstPaint painted(window->chart);
     painted.wait();

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(resource::Icon32));
     auto *frame = new Maravel1;
     new PaintProbe(frame, "painted", false);
-    CoastlineArea *area = frame->mdiArea;
+    auto *area = frame->findChild<CoastlineArea *>(QStringLiteral("mdiArea"));
     new PaintProbe(area->viewport(), "picture", true, [area] { return area->pictureShown(); });
     frame->showMaximized();
     return QApplication::exec();

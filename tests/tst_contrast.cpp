@@ -20,6 +20,7 @@
 #include "photo_background.h"
 #include "sample_data.h"
 #include "top_level_windows.h"
+#include "widget_lookup.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -124,7 +125,7 @@ QWidget *aboutBox()
 {
     auto *frame = new Maravel1;
     frame->show();
-    frame->About->trigger();
+    child<QAction>(frame, "About")->trigger();
     return frame->findChild<QMessageBox *>(QStringLiteral("aboutBox"));
 }
 
@@ -144,7 +145,7 @@ QWidget *forecastWindow()
     auto *frame = new Maravel1;
     frame->showMaximized();
     auto *window = new frmBrowser;
-    frame->mdiArea->addSubWindow(window)->showMaximized();
+    child<CoastlineArea>(frame, "mdiArea")->addSubWindow(window)->showMaximized();
     return window;
 }
 

@@ -7,6 +7,7 @@
 #include "toolbar.h"
 #include "top_level_windows.h"
 #include "web_browser.h"
+#include "widget_lookup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -130,11 +131,32 @@ bool waitUntil(const std::function<bool()> &done)
     return done();
 }
 
+// The window's parts, by the names it gives them.
+QTimer *timerOf(const frmBrowser *window)
+{
+    return child<QTimer>(window, "timTimer");
+}
+
+QComboBox *addressOf(const frmBrowser *window)
+{
+    return child<QComboBox>(window, "cboAddress");
+}
+
+WebBrowser *pageOf(const frmBrowser *window)
+{
+    return child<WebBrowser>(window, "brwWebBrowser");
+}
+
+Toolbar *toolbarOf(const frmBrowser *window)
+{
+    return child<Toolbar>(window, "tbToolBar");
+}
+
 // The timer is the window's busy indicator: once it is off, the caption stays.
 bool settlesOn(frmBrowser *window, const QString &caption)
 {
     return waitUntil(
-        [&] { return !window->timTimer->isActive() && window->windowTitle() == caption; });
+        [&] { return !timerOf(window)->isActive() && window->windowTitle() == caption; });
 }
 
 bool showsWorking(frmBrowser *window)
@@ -144,18 +166,18 @@ bool showsWorking(frmBrowser *window)
 
 void click(frmBrowser *window, const char *key)
 {
-    QAbstractButton *button = window->tbToolBar->button(QLatin1String(key));
+    QAbstractButton *button = toolbarOf(window)->button(QLatin1String(key));
     QVERIFY2(button, key);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void typeAndEnter(frmBrowser *window, const QString &address)
 {
-    window->cboAddress->lineEdit()->clear();
-    QTest::keyClicks(window->cboAddress, address);
+    addressOf(window)->lineEdit()->clear();
+    QTest::keyClicks(addressOf(window), address);
     // Sent to the box itself, as the keyboard does: its line edit would see
     // the key twice.
-    QTest::keyClick(window->cboAddress, Qt::Key_Return);
+    QTest::keyClick(addressOf(window), Qt::Key_Return);
 }
 
 } // namespace
@@ -236,42 +258,45 @@ void tst_frmBrowser::loadsTheStartingAddress()
 {
     const QString address = m_server->address("/slow");
     frmBrowser *window = open(address);
+    QComboBox *box = addressOf(window);
 
-    QCOMPARE(window->cboAddress->currentText(), address);
-    QCOMPARE(window->cboAddress->count(), 1);
-    QCOMPARE(window->cboAddress->itemText(0), address);
-    QVERIFY(window->timTimer->isActive());
+    QCOMPARE(box->currentText(), address);
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), address);
+    QVERIFY(timerOf(window)->isActive());
     QVERIFY(showsWorking(window));
     QVERIFY(waitUntil([&] { return m_server->requests("/slow") == 1; }));
 
     m_server->releaseSlowPage();
     QVERIFY2(settlesOn(window, QStringLiteral("Slow Page")), qPrintable(window->windowTitle()));
-    QCOMPARE(window->cboAddress->count(), 1);
+    QCOMPARE(box->count(), 1);
 }
 
 void tst_frmBrowser::showsATitleAsWritten()
 {
     // "[*]" is Qt's placeholder for a modified marker; a page title keeps it.
     frmBrowser *window = open(m_server->address("/marked"));
-    QVERIFY(waitUntil([&] { return !window->timTimer->isActive(); }));
+    QVERIFY(waitUntil([&] { return !timerOf(window)->isActive(); }));
     QTRY_COMPARE(window->windowHandle()->title(), QStringLiteral("Draft [*] notes"));
 }
 
 void tst_frmBrowser::startsIdleWithoutAnAddress()
 {
     frmBrowser *window = open(QString());
+    QComboBox *box = addressOf(window);
+    const QTimer *timer = timerOf(window);
 
-    QCOMPARE(window->cboAddress->currentText(), QStringLiteral("Combo1"));
-    QCOMPARE(window->cboAddress->count(), 0);
-    QVERIFY(!window->timTimer->isActive());
-    QCOMPARE(window->timTimer->interval(), 5);
-    QVERIFY(!window->brwWebBrowser->Busy());
+    QCOMPARE(box->currentText(), QStringLiteral("Combo1"));
+    QCOMPARE(box->count(), 0);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 5);
+    QVERIFY(!pageOf(window)->Busy());
     QVERIFY(window->windowTitle().isEmpty());
 
     // Every button shows its picture with the grey background see-through,
     // and names itself by its key.
     for (const char *key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
-        QAbstractButton *button = window->tbToolBar->button(QLatin1String(key));
+        QAbstractButton *button = toolbarOf(window)->button(QLatin1String(key));
         QVERIFY2(button, key);
         QCOMPARE(button->toolTip(), QLatin1String(key));
         QCOMPARE(button->accessibleName(), QLatin1String(key));
@@ -286,12 +311,12 @@ void tst_frmBrowser::startsIdleWithoutAnAddress()
     // Alt+A, the label's access key, puts the caret in the address box.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    window->brwWebBrowser->setFocus();
+    pageOf(window)->setFocus();
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(window->cboAddress->hasFocus());
+    QTRY_VERIFY(box->hasFocus());
     // The toolbar comes next in the tab order.
-    QTest::keyClick(window->cboAddress, Qt::Key_Tab);
-    QTRY_VERIFY(window->tbToolBar->button(QStringLiteral("Back"))->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTRY_VERIFY(toolbarOf(window)->button(QStringLiteral("Back"))->hasFocus());
 }
 
 void tst_frmBrowser::enterNavigatesWithoutAddingToTheList()
@@ -300,7 +325,7 @@ void tst_frmBrowser::enterNavigatesWithoutAddingToTheList()
     QSignalSpy captions(window, &QWidget::windowTitleChanged);
 
     typeAndEnter(window, m_server->address("/slow"));
-    QVERIFY(window->timTimer->isActive());
+    QVERIFY(timerOf(window)->isActive());
     QVERIFY(waitUntil([&] { return m_server->requests("/slow") == 1; }));
     QVERIFY(showsWorking(window));
     m_server->releaseSlowPage();
@@ -308,13 +333,14 @@ void tst_frmBrowser::enterNavigatesWithoutAddingToTheList()
 
     QCOMPARE(captions.first().first().toString(), QStringLiteral("Working..."));
     QCOMPARE(m_server->requests("/slow"), 1);
-    QCOMPARE(window->cboAddress->count(), 1);
-    QCOMPARE(window->cboAddress->itemText(0), m_server->address("/one"));
-    QCOMPARE(window->cboAddress->currentText(), m_server->address("/slow"));
+    QComboBox *box = addressOf(window);
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->itemText(0), m_server->address("/one"));
+    QCOMPARE(box->currentText(), m_server->address("/slow"));
 
     // Enter on the listed address is still one navigation, not a choice from
     // the list as well.
-    QSignalSpy chosen(window->cboAddress, &QComboBox::activated);
+    QSignalSpy chosen(box, &QComboBox::activated);
     typeAndEnter(window, m_server->address("/one"));
     QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
     QCOMPARE(chosen.count(), 0);
@@ -326,14 +352,14 @@ void tst_frmBrowser::choosingFromTheListNavigates()
     typeAndEnter(window, m_server->address("/two"));
     QVERIFY(settlesOn(window, QStringLiteral("Page Two")));
 
-    QComboBox *box = window->cboAddress;
+    QComboBox *box = addressOf(window);
     box->showPopup();
     QAbstractItemView *list = box->view();
     QTRY_VERIFY(list->isVisible());
     list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
 
-    QVERIFY(window->timTimer->isActive());
+    QVERIFY(timerOf(window)->isActive());
     QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
     QCOMPARE(m_server->requests("/one"), 2);
     QCOMPARE(box->currentText(), m_server->address("/one"));
@@ -346,7 +372,7 @@ void tst_frmBrowser::backOnTheFirstPageOnlyCyclesTheTimer()
     QSignalSpy captions(window, &QWidget::windowTitleChanged);
 
     click(window, "Back");
-    QVERIFY(window->timTimer->isActive());
+    QVERIFY(timerOf(window)->isActive());
     QVERIFY(settlesOn(window, QStringLiteral("Page One")));
     QCOMPARE(captions.count(), 0);
     QCOMPARE(m_server->requests("/one"), 1);
@@ -370,7 +396,7 @@ void tst_frmBrowser::backAndForwardWalkTheHistory()
         QVERIFY2(settlesOn(window, QLatin1String(title)),
                  qPrintable(QStringLiteral("%1: caption %2").arg(key, window->windowTitle())));
     }
-    QCOMPARE(window->cboAddress->count(), 1);
+    QCOMPARE(addressOf(window)->count(), 1);
 }
 
 void tst_frmBrowser::stopEndsTheLoad()
@@ -381,9 +407,9 @@ void tst_frmBrowser::stopEndsTheLoad()
     QVERIFY(showsWorking(window));
 
     click(window, "Stop");
-    QVERIFY(!window->timTimer->isActive());
-    QVERIFY(!window->brwWebBrowser->Busy());
-    QCOMPARE(window->windowTitle(), window->brwWebBrowser->LocationName());
+    QVERIFY(!timerOf(window)->isActive());
+    QVERIFY(!pageOf(window)->Busy());
+    QCOMPARE(window->windowTitle(), pageOf(window)->LocationName());
     QCOMPARE(window->windowTitle(), QStringLiteral("Page One"));
 
     // The abandoned request is answered to no one.
@@ -400,11 +426,11 @@ void tst_frmBrowser::refreshAndHome()
     QCOMPARE(m_server->requests("/one"), 2);
 
     // An untitled home page is named by its address.
-    window->brwWebBrowser->setHomeAddress(m_server->address("/untitled"));
+    pageOf(window)->setHomeAddress(m_server->address("/untitled"));
     click(window, "Home");
     QVERIFY(waitUntil([&] { return m_server->requests("/untitled") == 1; }));
-    QVERIFY(waitUntil([&] { return !window->timTimer->isActive(); }));
-    const QString location = window->brwWebBrowser->LocationName();
+    QVERIFY(waitUntil([&] { return !timerOf(window)->isActive(); }));
+    const QString location = pageOf(window)->LocationName();
     QVERIFY2(location.contains(QStringLiteral("127.0.0.1:")) &&
                  location.endsWith(QStringLiteral("/untitled")),
              qPrintable(location));
@@ -436,10 +462,10 @@ void tst_frmBrowser::layoutFollowsTheWindow()
     window->resize(client);
     QTRY_COMPARE(window->size(), client);
 
-    QCOMPARE(window->cboAddress->geometry(), QRect(3, 22, width, 19));
-    QCOMPARE(window->brwWebBrowser->geometry(), QRect(3, 81, width, pageHeight));
-    QCOMPARE(window->picAddress->geometry(), QRect(0, 29, client.width(), 45));
-    QCOMPARE(window->tbToolBar->geometry(), QRect(0, 0, client.width(), 29));
+    QCOMPARE(addressOf(window)->geometry(), QRect(3, 22, width, 19));
+    QCOMPARE(pageOf(window)->geometry(), QRect(3, 81, width, pageHeight));
+    QCOMPARE(child<QWidget>(window, "picAddress")->geometry(), QRect(0, 29, client.width(), 45));
+    QCOMPARE(toolbarOf(window)->geometry(), QRect(0, 0, client.width(), 29));
 }
 
 void tst_frmBrowser::hugeWindowGetsABoundedPage_data()
@@ -468,8 +494,8 @@ void tst_frmBrowser::hugeWindowGetsABoundedPage()
     QResizeEvent resized(client, normal);
     QCoreApplication::sendEvent(window, &resized);
 
-    QCOMPARE(window->cboAddress->width(), addressWidth);
-    QCOMPARE(window->brwWebBrowser->geometry(), QRect(QPoint(3, 81), page));
+    QCOMPARE(addressOf(window)->width(), addressWidth);
+    QCOMPARE(pageOf(window)->geometry(), QRect(QPoint(3, 81), page));
 }
 
 void tst_frmBrowser::worksInsideAnMdiSubWindow()
@@ -485,7 +511,7 @@ void tst_frmBrowser::worksInsideAnMdiSubWindow()
     child->showMaximized();
     QVERIFY2(settlesOn(window, QStringLiteral("Page One")), qPrintable(window->windowTitle()));
     QCOMPARE(child->windowTitle(), QStringLiteral("Page One"));
-    QVERIFY(window->brwWebBrowser->width() > 0 && window->brwWebBrowser->height() > 0);
+    QVERIFY(pageOf(window)->width() > 0 && pageOf(window)->height() > 0);
 
     QPointer<frmBrowser> guard(window);
     child->close();

@@ -17,6 +17,7 @@
 #include "top_level_windows.h"
 #include "what_followed.h"
 #include "what_followed_page.h"
+#include "widget_lookup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -206,8 +207,9 @@ void tst_History::bothMenusOpenFreshWindows()
     QCOMPARE(captions(index->menuBar()->actions()),
              QStringList({"Starting Info", "Sample Data", "History"}));
 
-    frame->mnuHistory->trigger();
-    frame->mnuHistory->trigger();
+    QAction *frameHistory = child<QAction>(frame, "mnuHistory");
+    frameHistory->trigger();
+    frameHistory->trigger();
     index->mnuHistory->trigger();
     const auto windows = openHistories();
     QCOMPARE(windows.size(), 3);

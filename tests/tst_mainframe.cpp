@@ -11,6 +11,7 @@
 #include "status_bar.h"
 #include "top_level_windows.h"
 #include "twips.h"
+#include "widget_lookup.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,6 +66,15 @@ private slots:
     void photographIsRetriedAfterAFailure();
 
 private:
+    QAction *command(const char *name) const
+    {
+        return child<QAction>(m_frame, name);
+    }
+    CoastlineArea *area() const
+    {
+        return child<CoastlineArea>(m_frame, "mdiArea");
+    }
+
 #ifndef VUVE_NO_FORECAST
     QTcpServer m_server; // answers every request with one small page
 #endif
@@ -135,11 +145,11 @@ bool webEngineLoaded()
 void tst_MainFrame::webEngineWaitsForTheFirstForecast()
 {
     // Runs first: the engine, once loaded, stays for the rest of the process.
-    m_frame->Calculations->trigger();
-    m_frame->Info->trigger();
-    m_frame->sampledata->trigger();
+    command("Calculations")->trigger();
+    command("Info")->trigger();
+    command("sampledata")->trigger();
     QVERIFY(!webEngineLoaded());
-    m_frame->mnuBrowser->trigger();
+    command("mnuBrowser")->trigger();
     QVERIFY(webEngineLoaded());
 }
 #else
@@ -166,7 +176,7 @@ void tst_MainFrame::forecastOffersTheDefaultBrowser()
 
     // Declined first, then taken up: only the second opens the page.
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        m_frame->mnuBrowser->trigger();
+        command("mnuBrowser")->trigger();
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("forecastElsewhereBox")) != nullptr);
         QCOMPARE(box->windowModality(), Qt::WindowModal);
@@ -174,7 +184,7 @@ void tst_MainFrame::forecastOffersTheDefaultBrowser()
             box->text(),
             QStringLiteral("This build of Vuvezeruzevave1 has no built-in browser.\n\nOpen the "
                            "forecast page, www.sorvane.example.com, in your default browser?"));
-        QVERIFY(m_frame->mdiArea->subWindowList().isEmpty());
+        QVERIFY(area()->subWindowList().isEmpty());
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
         QTRY_VERIFY(m_frame->findChild<QMessageBox *>("forecastElsewhereBox") == nullptr);
     }
@@ -187,31 +197,31 @@ void tst_MainFrame::f10OpensTheMenuBar()
     QMenuBar *menuBar = m_frame->menuBar();
     // From a window inside the frame, as from anywhere in it.
     auto *inside = new QLineEdit;
-    m_frame->mdiArea->addSubWindow(inside)->show();
+    area()->addSubWindow(inside)->show();
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     inside->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), inside);
     QTest::keyClick(inside, Qt::Key_F10);
     QTRY_VERIFY(menuBar->hasFocus());
-    QCOMPARE(menuBar->activeAction(), m_frame->Info);
+    QCOMPARE(menuBar->activeAction(), command("Info"));
     // Arrows walk the commands, round the ends.
     QTest::keyClick(menuBar, Qt::Key_Right);
-    QCOMPARE(menuBar->activeAction(), m_frame->Calculations);
+    QCOMPARE(menuBar->activeAction(), command("Calculations"));
     QTest::keyClick(menuBar, Qt::Key_Left);
     QTest::keyClick(menuBar, Qt::Key_Left);
-    QCOMPARE(menuBar->activeAction(), m_frame->mnuHistory);
+    QCOMPARE(menuBar->activeAction(), command("mnuHistory"));
     // Escape leaves the menu bar with nothing current, the focus back.
     QTest::keyClick(menuBar, Qt::Key_Escape);
     QCOMPARE(menuBar->activeAction(), nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), inside);
     QVERIFY(inside->text().isEmpty());
     // Again, and Return runs the current command.
-    QSignalSpy about(m_frame->About, &QAction::triggered);
+    QSignalSpy about(command("About"), &QAction::triggered);
     QTest::keyClick(inside, Qt::Key_F10);
     QTRY_VERIFY(menuBar->hasFocus());
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(menuBar, Qt::Key_Right);
-    QCOMPARE(menuBar->activeAction(), m_frame->About);
+    QCOMPARE(menuBar->activeAction(), command("About"));
     QTest::keyClick(menuBar, Qt::Key_Return);
     QCOMPARE(about.count(), 1);
 }
@@ -219,7 +229,7 @@ void tst_MainFrame::f10OpensTheMenuBar()
 void tst_MainFrame::maravelOpensIndependentIndexWindows()
 {
     for (int i = 0; i < 3; ++i)
-        m_frame->Calculations->trigger();
+        command("Calculations")->trigger();
     const QList<Calculation *> indexes = topLevelWindows<Calculation>(Shown::Visible);
     QCOMPARE(indexes.size(), 3);
     for (Calculation *index : indexes) {
@@ -238,13 +248,13 @@ void tst_MainFrame::maravelOpensIndependentIndexWindows()
 void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
 {
     for (int i = 1; i <= 2; ++i) {
-        m_frame->mnuBrowser->trigger();
-        QCOMPARE(m_frame->mdiArea->subWindowList().size(), i);
+        command("mnuBrowser")->trigger();
+        QCOMPARE(area()->subWindowList().size(), i);
         // The newest fills the frame; as in any multiple-document frame, the
         // one it covers is restored behind it.
-        QVERIFY(m_frame->mdiArea->activeSubWindow()->isMaximized());
+        QVERIFY(area()->activeSubWindow()->isMaximized());
     }
-    for (QMdiSubWindow *window : m_frame->mdiArea->subWindowList()) {
+    for (QMdiSubWindow *window : area()->subWindowList()) {
         QWidget *browser = window->widget();
         QCOMPARE(browser->objectName(), QStringLiteral("frmBrowser"));
         QCOMPARE(browser->property("StartingAddress").toString(), m_frame->forecastAddress());
@@ -264,7 +274,7 @@ void tst_MainFrame::forecastOpensSubWindowsAtThePublishersAddress()
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QStringLiteral("Forecast"), 20000);
     }
     // Restored, a forecast window has its normal place and size in the frame.
-    QMdiSubWindow *window = m_frame->mdiArea->activeSubWindow();
+    QMdiSubWindow *window = area()->activeSubWindow();
     window->showNormal();
     QCOMPARE(window->pos(), twips::rect(3048, 3336, 0, 0).topLeft());
     QCOMPARE(window->widget()->size(), twips::size(6564, 5148));
@@ -286,19 +296,19 @@ void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     const auto restore = qScopeGuard([&] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandboxOff); });
 
-    m_frame->Calculations->trigger();
+    command("Calculations")->trigger();
     QPointer<Calculation> index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
     index->X->setText("3.2");
 
-    m_frame->mnuBrowser->trigger();
+    command("mnuBrowser")->trigger();
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("forecastRefusedBox")) != nullptr);
     QCOMPARE(box->windowModality(), Qt::WindowModal);
     QCOMPARE(box->text(),
              QStringLiteral("The forecast browser cannot run with administrator rights. Start "
                             "Vuvezeruzevave1 as a normal user to open the forecast."));
-    QVERIFY(m_frame->mdiArea->subWindowList().isEmpty());
+    QVERIFY(area()->subWindowList().isEmpty());
 
     // Nothing else is lost: the index window keeps its text and still works.
     QVERIFY(index && index->isVisible());
@@ -311,9 +321,9 @@ void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
 
 void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
 {
-    m_frame->Calculations->trigger();
-    m_frame->mnuBrowser->trigger();
-    QPointer<QWidget> browser = m_frame->mdiArea->subWindowList().value(0)->widget();
+    command("Calculations")->trigger();
+    command("mnuBrowser")->trigger();
+    QPointer<QWidget> browser = area()->subWindowList().value(0)->widget();
     QPointer<Calculation> index = lastTopLevelWindow<Calculation>();
     QVERIFY(browser && index);
 
@@ -326,7 +336,7 @@ void tst_MainFrame::closingTheFrameClosesOnlyForecastWindows()
 
 void tst_MainFrame::statusBarShowsStatusDateAndTime()
 {
-    StatusBar *bar = m_frame->sbStatusBar;
+    auto *bar = child<StatusBar>(m_frame, "sbStatusBar");
     QCOMPARE(bar->panelCount(), 3);
     QCOMPARE(bar->panelText(0), QStringLiteral("Status"));
     // Read around the panels so a minute turning over in between cannot fail the test.
@@ -343,7 +353,7 @@ void tst_MainFrame::statusBarShowsStatusDateAndTime()
 
 void tst_MainFrame::aboutShowsTheVersion()
 {
-    m_frame->About->trigger();
+    command("About")->trigger();
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = m_frame->findChild<QMessageBox *>("aboutBox")) != nullptr);
     QVERIFY(box->text().contains(QLatin1String("Version 1.02")));
@@ -356,11 +366,11 @@ void tst_MainFrame::aboutShowsTheVersion()
 
 void tst_MainFrame::messagesWaitOnlyForTheirWindow()
 {
-    m_frame->Calculations->trigger();
+    command("Calculations")->trigger();
     Calculation *index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
     index->Calculations->click(); // no rates: the index window's error message
-    m_frame->About->trigger();
+    command("About")->trigger();
 
     // Each waits on its own window only, so both are open at once.
     const QList<QPair<QWidget *, const char *>> messages{{m_frame, "aboutBox"},

@@ -6,6 +6,7 @@
 #include "reading_window.h"
 #include "sample_data.h"
 #include "top_level_windows.h"
+#include "widget_lookup.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -38,6 +39,11 @@ private:
             qWarning("window not exposed");
         return window;
     }
+
+    static QPlainTextEdit *textOf(const QWidget *window)
+    {
+        return child<QPlainTextEdit>(window, "Text1");
+    }
 };
 
 void tst_ReadingWindows::cleanup()
@@ -69,28 +75,30 @@ void tst_ReadingWindows::opensFreshWindowsAtTheTop()
         QCOMPARE(window->windowTitle(), caption);
         QVERIFY(window->parentWidget() == nullptr);
         QVERIFY(!window->isModal());
-        const QString text = window->Text1->toPlainText();
+        QPlainTextEdit *box = textOf(window);
+        const QString text = box->toPlainText();
         QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), firstLine);
-        QCOMPARE(window->Text1->verticalScrollBar()->value(), 0);
-        QVERIFY(window->Text1->verticalScrollBar()->maximum() > 0); // more than a screenful
-        QCOMPARE(window->Text1->textCursor().position(), 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QVERIFY(box->verticalScrollBar()->maximum() > 0); // more than a screenful
+        QCOMPARE(box->textCursor().position(), 0);
     }
     QVERIFY(windows[0] != windows[1]);
-    QCOMPARE(windows[0]->Text1->toPlainText(), windows[1]->Text1->toPlainText());
+    const QString first = textOf(windows[0])->toPlainText();
+    QCOMPARE(first, textOf(windows[1])->toPlainText());
     if (sampleData)
-        QCOMPARE(windows[0]->Text1->toPlainText().count(QLatin1Char('\n')), 404);
+        QCOMPARE(first.count(QLatin1Char('\n')), 404);
 }
 
 void tst_ReadingWindows::editsStayInTheirWindow()
 {
-    auto *first = open<Info>();
-    const QString original = first->Text1->toPlainText();
-    first->Text1->setFocus();
-    QTest::keyClicks(first->Text1, "my notes ");
-    QVERIFY(first->Text1->toPlainText().startsWith("my notes "));
+    QPlainTextEdit *first = textOf(open<Info>());
+    const QString original = first->toPlainText();
+    first->setFocus();
+    QTest::keyClicks(first, "my notes ");
+    QVERIFY(first->toPlainText().startsWith("my notes "));
 
-    auto *second = open<Info>();
-    QCOMPARE(second->Text1->toPlainText(), original);
+    QPlainTextEdit *second = textOf(open<Info>());
+    QCOMPARE(second->toPlainText(), original);
 }
 
 void tst_ReadingWindows::tabMovesTheFocus_data()
@@ -109,7 +117,7 @@ void tst_ReadingWindows::tabMovesTheFocus()
     auto *next = new QPushButton(QStringLiteral("Next"), window);
     next->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QPlainTextEdit *text = window->Text1;
+    QPlainTextEdit *text = textOf(window);
     const QString original = text->toPlainText();
     text->setFocus();
     QTRY_VERIFY(text->hasFocus());
@@ -131,24 +139,24 @@ void tst_ReadingWindows::tabMovesTheFocus()
 
 void tst_ReadingWindows::showsThePublishersAddress()
 {
-    auto *info = open<Info>();
-    QVERIFY(info->Text1->toPlainText().contains(QLatin1String(publisher::WebAddress)));
+    QPlainTextEdit *text = textOf(open<Info>());
+    QVERIFY(text->toPlainText().contains(QLatin1String(publisher::WebAddress)));
 }
 
 void tst_ReadingWindows::alignsTheTableColumns()
 {
     // Every field must end before the next tab stop, or its column would shift.
-    auto *window = open<SampleData>();
-    const QFontMetrics metrics = window->Text1->fontMetrics();
-    const qreal stop = window->Text1->tabStopDistance();
-    const auto lines = window->Text1->toPlainText().split(QLatin1Char('\n'));
+    QPlainTextEdit *text = textOf(open<SampleData>());
+    const QFontMetrics metrics = text->fontMetrics();
+    const qreal stop = text->tabStopDistance();
+    const auto lines = text->toPlainText().split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const auto fields = line.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i + 1 < fields.size(); ++i)
             QVERIFY2(metrics.horizontalAdvance(fields[i]) < stop, qPrintable(line));
     }
     // And the five columns fit beside the scroll bar.
-    QVERIFY(4 * stop + metrics.horizontalAdvance("Maravel") < window->Text1->viewport()->width());
+    QVERIFY(4 * stop + metrics.horizontalAdvance("Maravel") < text->viewport()->width());
 }
 
 void tst_ReadingWindows::deletesItselfWhenClosed()

@@ -26,18 +26,6 @@ public:
     QString forecastAddress() const { return m_forecastAddress; }
     void setForecastAddress(const QString &address) { m_forecastAddress = address; }
 
-    // Menu.
-    QAction *Info = nullptr;
-    QAction *Calculations = nullptr;
-    QAction *sampledata = nullptr;
-    QAction *mnuBrowser = nullptr;
-    QAction *About = nullptr;
-    QAction *mnuHistory = nullptr;
-
-    // Widgets.
-    CoastlineArea *mdiArea = nullptr;
-    StatusBar *sbStatusBar = nullptr;
-
 private slots:
     void Info_Click();
     void Calculations_Click();
@@ -53,6 +41,18 @@ protected:
 private:
     QAction *addCommand(const char *name, const QString &caption, void (Maravel1::*handler)());
     void warn(const char *name, const QString &text);
+
+    // Menu.
+    QAction *Info = nullptr;
+    QAction *Calculations = nullptr;
+    QAction *sampledata = nullptr;
+    QAction *mnuBrowser = nullptr;
+    QAction *About = nullptr;
+    QAction *mnuHistory = nullptr;
+
+    // Widgets.
+    CoastlineArea *mdiArea = nullptr;
+    StatusBar *sbStatusBar = nullptr;
 
     QString m_forecastAddress;
 };

@@ -27,5 +27,6 @@ public:
     explicit ReadingWindow(const Layout &layout);
     ~ReadingWindow() override;
 
+private:
     QPlainTextEdit *Text1 = nullptr;
 };

@@ -26,14 +26,6 @@ public:
     QString StartingAddress() const;
     void setStartingAddress(const QString &address);
 
-    ImageList *imlIcons = nullptr;
-    Toolbar *tbToolBar = nullptr;
-    QWidget *picAddress = nullptr;
-    QLabel *lblAddress = nullptr;
-    QComboBox *cboAddress = nullptr;
-    WebBrowser *brwWebBrowser = nullptr;
-    QTimer *timTimer = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +47,14 @@ private:
     void createToolbar();
     void setTabChain();
     void setCaption(const QString &text);
+
+    ImageList *imlIcons = nullptr;
+    Toolbar *tbToolBar = nullptr;
+    QWidget *picAddress = nullptr;
+    QLabel *lblAddress = nullptr;
+    QComboBox *cboAddress = nullptr;
+    WebBrowser *brwWebBrowser = nullptr;
+    QTimer *timTimer = nullptr;
 
     QString m_startingAddress;
     bool m_loaded = false;
