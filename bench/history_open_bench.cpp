@@ -64,7 +64,7 @@ double openHistory(Maravel1 &frame, QSize *size = nullptr)
     clock.start();
     frame.findChild<QAction *>(QStringLiteral("mnuHistory"))->trigger();
     History *window = newestHistory(before);
-    FirstPaint painted(window->chart);
+    FirstPaint painted(window->findChild<HistoryChart *>(QStringLiteral("chart")));
     painted.wait();
     const double ms = clock.nsecsElapsed() / 1e6;
     if (size != nullptr)

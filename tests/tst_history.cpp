@@ -221,20 +221,24 @@ void tst_History::bothMenusOpenFreshWindows()
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!window->windowIcon().isNull());
         // Read as "Maravel history chart", with how to use it.
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(window->chart);
+        QAccessibleInterface *chart =
+            QAccessible::queryAccessibleInterface(child<HistoryChart>(window, "chart"));
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Maravel history"));
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("Left and Right move a month, Page Up and Page Down a year, Home "
                                 "and End the ends"));
-        QCOMPARE(nameOf(window->lblReadout), window->lblReadout->text());
-        QVERIFY(window->lblReading->isHidden());
+        auto *readout = child<QLabel>(window, "lblReadout");
+        QCOMPARE(nameOf(readout), readout->text());
+        QVERIFY(child<QLabel>(window, "lblReading")->isHidden());
         // Copying is on the menu bar, where the keyboard and a screen reader find it.
-        QCOMPARE(captions(window->menuBar->actions()), QStringList({"&Edit"}));
-        QCOMPARE(window->mnuEdit->actions(),
-                 QList<QAction *>({window->mnuCopyPicture, window->mnuCopyData}));
-        QCOMPARE(window->mnuCopyPicture->shortcut(), QKeySequence(QKeySequence::Copy));
-        QCOMPARE(window->mnuCopyData->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(captions(child<QMenuBar>(window, "menuBar")->actions()), QStringList({"&Edit"}));
+        auto *copyPicture = child<QAction>(window, "mnuCopyPicture");
+        auto *copyData = child<QAction>(window, "mnuCopyData");
+        QCOMPARE(child<QMenu>(window, "mnuEdit")->actions(),
+                 QList<QAction *>({copyPicture, copyData}));
+        QCOMPARE(copyPicture->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(copyData->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     }
     // The windows outlive the windows that opened them.
     delete frame;
@@ -277,10 +281,10 @@ void tst_History::indexWindowPassesItsScore()
         index->txtCalc->setText(typedScore);
     index->mnuHistory->trigger();
     QCOMPARE(openHistories().size(), 1);
-    History *window = openHistories().constFirst();
-    QCOMPARE(window->lblReading->text(), sentence);
-    QCOMPARE(window->lblReading->isHidden(), sentence.isEmpty());
-    QCOMPARE(nameOf(window->lblReading), sentence);
+    auto *reading = child<QLabel>(openHistories().constFirst(), "lblReading");
+    QCOMPARE(reading->text(), sentence);
+    QCOMPARE(reading->isHidden(), sentence.isEmpty());
+    QCOMPARE(nameOf(reading), sentence);
 }
 
 void tst_History::readingIsComparedWithItsGroup_data()
@@ -330,15 +334,17 @@ void tst_History::readingIsComparedWithItsGroup()
     QFETCH(int, band);
     QFETCH(QString, sentence);
     History *window = showWithReading(score, static_cast<EnvironmentBand>(band));
-    QCOMPARE(window->lblReading->text(), sentence);
+    QCOMPARE(child<QLabel>(window, "lblReading")->text(), sentence);
 }
 
 void tst_History::readoutFollowsTheKeys()
 {
     History *window = show(new History(record()));
+    auto *chart = child<HistoryChart>(window, "chart");
+    auto *readout = child<QLabel>(window, "lblReadout");
     const int last = lastMonth();
-    QTRY_VERIFY(window->chart->hasFocus());
-    QCOMPARE(window->lblReadout->text(), expectedReadout(last));
+    QTRY_VERIFY(chart->hasFocus());
+    QCOMPARE(readout->text(), expectedReadout(last));
     Announcements heard(window);
 
     struct Step {
@@ -350,38 +356,39 @@ void tst_History::readoutFollowsTheKeys()
          {Step{Qt::Key_Home, 0}, Step{Qt::Key_Left, 0}, Step{Qt::Key_Right, 1},
           Step{Qt::Key_PageDown, 13}, Step{Qt::Key_PageUp, 1}, Step{Qt::Key_End, last},
           Step{Qt::Key_PageDown, last}, Step{Qt::Key_Left, last - 1}}) {
-        QTest::keyClick(window->chart, step.key);
-        QCOMPARE(window->chart->cursorMonth(), step.index);
-        QCOMPARE(window->lblReadout->text(), expectedReadout(step.index));
-        QCOMPARE(nameOf(window->lblReadout), window->lblReadout->text());
+        QTest::keyClick(chart, step.key);
+        QCOMPARE(chart->cursorMonth(), step.index);
+        QCOMPARE(readout->text(), expectedReadout(step.index));
+        QCOMPARE(nameOf(readout), readout->text());
         // Spoken at once, also where the cursor stays at an end.
-        QCOMPARE(heard.texts.last(), window->lblReadout->text());
+        QCOMPARE(heard.texts.last(), readout->text());
     }
     QCOMPARE(heard.texts.size(), 8);
-    QTest::keyClick(window->chart, Qt::Key_A);
+    QTest::keyClick(chart, Qt::Key_A);
     QCOMPARE(heard.texts.size(), 8);
 
     // March 2007, then January 2008, the first month of a recession.
-    window->chart->setCursorMonth(37 * 12 + 2);
-    QCOMPARE(window->lblReadout->text(),
+    chart->setCursorMonth(37 * 12 + 2);
+    QCOMPARE(readout->text(),
              QStringLiteral("Mar 2007 \u00b7 T-bill 4.990 \u00b7 10-year 4.556 \u00b7 Maravel -49, "
                             "inflationary \u00b7 S&P 500 1,403.17 \u00b7 model 43.1%"));
-    window->chart->setCursorMonth(38 * 12);
-    QVERIFY(window->lblReadout->text().endsWith(QStringLiteral(" \u00b7 recession")));
+    chart->setCursorMonth(38 * 12);
+    QVERIFY(readout->text().endsWith(QStringLiteral(" \u00b7 recession")));
 }
 
 void tst_History::readoutFollowsTheMouse()
 {
     History *window = show(new History(record()));
-    HistoryChart *chart = window->chart;
+    auto *chart = child<HistoryChart>(window, "chart");
+    const auto *readout = child<QLabel>(window, "lblReadout");
     Announcements heard(window);
     const int last = lastMonth();
     QTest::mouseMove(chart, QPoint(1, chart->height() / 2));
     QTRY_COMPARE(chart->cursorMonth(), 0);
-    QCOMPARE(window->lblReadout->text(), expectedReadout(0));
+    QCOMPARE(readout->text(), expectedReadout(0));
     QTest::mouseMove(chart, QPoint(chart->width() / 2, chart->height() / 2));
     QTRY_VERIFY(chart->cursorMonth() > last / 3 && chart->cursorMonth() < 2 * last / 3);
-    QCOMPARE(window->lblReadout->text(), expectedReadout(chart->cursorMonth()));
+    QCOMPARE(readout->text(), expectedReadout(chart->cursorMonth()));
     QTest::mouseMove(chart, QPoint(chart->width() - 1, chart->height() / 2));
     QTRY_COMPARE(chart->cursorMonth(), last);
     QVERIFY(heard.texts.isEmpty()); // the pointer passing by says nothing
@@ -393,50 +400,56 @@ void tst_History::focusStaysOnTheVisiblePage()
     QVERIFY(window != nullptr);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_VERIFY(window->chart->hasFocus());
-    QTabBar *bar = window->tabs->tabBar();
+    auto *chart = child<HistoryChart>(window, "chart");
+    auto *tabs = child<QTabWidget>(window, "tabs");
+    QTRY_VERIFY(chart->hasFocus());
+    QTabBar *bar = tabs->tabBar();
     const auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
         return QApplication::focusWidget();
     };
     QCOMPARE(tab(), bar);
-    QCOMPARE(tab(), window->chart);
+    QCOMPARE(tab(), chart);
 
     // Ctrl+Tab goes into the next page, whose sentence is then spoken.
     Announcements heard(window);
-    const WhatFollowedPage *page = window->whatFollowed;
     QWidget *landed = tab(Qt::ControlModifier);
-    QCOMPARE(landed, page->tblByBand);
-    QCOMPARE(heard.texts, QStringList(page->lblReadingsLike->text()));
+    // The page makes its parts when first shown.
+    auto *byBand = child<RecordTable>(window, "tblByBand");
+    auto *recessions = child<RecordTable>(window, "tblRecessions");
+    auto *warnings = child<RecordTable>(window, "tblWarnings");
+    QCOMPARE(landed, byBand);
+    QCOMPARE(heard.texts, QStringList(child<QLabel>(window, "lblReadingsLike")->text()));
     // Tab goes round the page's tables and the tab bar, either way, and
     // never into the chart behind.
-    const QList<QWidget *> round = {page->tblRecessions, page->tblWarnings, bar, page->tblByBand};
+    const QList<QWidget *> round = {recessions, warnings, bar, byBand};
     for (QWidget *next : round + round)
         QCOMPARE(tab(), next);
-    for (QWidget *next :
-         QList<QWidget *>{bar, page->tblWarnings, page->tblRecessions, page->tblByBand, bar})
+    for (QWidget *next : QList<QWidget *>{bar, warnings, recessions, byBand, bar})
         QCOMPARE(tab(Qt::ShiftModifier), next);
 
     // From the tab bar, Ctrl+Tab leaves the focus there.
     QCOMPARE(tab(Qt::ControlModifier), bar);
-    QCOMPARE(window->tabs->currentIndex(), 0);
-    QCOMPARE(heard.texts.last(), window->lblReadout->text());
-    QCOMPARE(tab(), window->chart);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(heard.texts.last(), child<QLabel>(window, "lblReadout")->text());
+    QCOMPARE(tab(), chart);
 }
 
 void tst_History::copiesPictureAndData()
 {
     History *window = showWithReading(78, EnvironmentBand::FavorableRising);
+    auto *chart = child<HistoryChart>(window, "chart");
+    const auto *status = child<QLabel>(window, "lblStatus");
     QClipboard *clipboard = QApplication::clipboard();
-    QTRY_VERIFY(window->chart->hasFocus());
-    QVERIFY(window->lblStatus->isHidden());
+    QTRY_VERIFY(chart->hasFocus());
+    QVERIFY(status->isHidden());
     Announcements heard(window);
 
-    QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     // Said on the window's status line and to a screen reader alike.
-    QCOMPARE(window->lblStatus->text(), QStringLiteral("Copied 679 months as tab-separated text."));
-    QVERIFY(window->lblStatus->isVisible());
-    QCOMPARE(heard.texts, QStringList(window->lblStatus->text()));
+    QCOMPARE(status->text(), QStringLiteral("Copied 679 months as tab-separated text."));
+    QVERIFY(status->isVisible());
+    QCOMPARE(heard.texts, QStringList(status->text()));
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 680);
     QCOMPARE(lines.first(), QStringLiteral("Date\tS&P 500\t90-day T-bill rate\t10-year Treasury "
@@ -446,22 +459,22 @@ void tst_History::copiesPictureAndData()
 
     // Ctrl+C: the chart as drawn, with the readout and the sentence under it.
     clipboard->clear();
-    QTest::keyClick(window->chart, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
     const QImage picture = clipboard->image();
     const QString told = QStringLiteral("Copied the chart as a picture, %1 by %2 pixels.")
                              .arg(picture.width())
                              .arg(picture.height());
-    QCOMPARE(window->lblStatus->text(), told);
+    QCOMPARE(status->text(), told);
     QCOMPARE(heard.texts.last(), told);
-    const qreal ratio = window->chart->devicePixelRatioF();
-    QCOMPARE(picture.width(), qRound(window->chart->width() * ratio));
+    const qreal ratio = chart->devicePixelRatioF();
+    QCOMPARE(picture.width(), qRound(chart->width() * ratio));
     const int textHeight = window->fontMetrics().height() * 2;
-    QVERIFY2(picture.height() >= (window->chart->height() + textHeight) * ratio,
+    QVERIFY2(picture.height() >= (chart->height() + textHeight) * ratio,
              qPrintable(QString::number(picture.height())));
     // The readout's own pixels: text coloured like the window's text.
     const QColor text = window->palette().color(QPalette::WindowText);
     int textPixels = 0;
-    for (int y = window->chart->height() * ratio; y < picture.height(); ++y) {
+    for (int y = chart->height() * ratio; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x)
             textPixels += picture.pixelColor(x, y) == text;
     }
@@ -473,17 +486,18 @@ void tst_History::numbersFollowTheRegion()
     if (!qEnvironmentVariable("LC_NUMERIC").startsWith(QLatin1String("de_DE")))
         QSKIP("needs LC_NUMERIC=de_DE.UTF-8 in the environment");
     History *window = showWithReading(-23, EnvironmentBand::Inflationary);
-    window->chart->setCursorMonth(1);
+    auto *chart = child<HistoryChart>(window, "chart");
+    const auto *readout = child<QLabel>(window, "lblReadout");
+    chart->setCursorMonth(1);
     QCOMPARE(
-        window->lblReadout->text(),
+        readout->text(),
         QStringLiteral("Feb 1970 \u00b7 T-bill 7,720 \u00b7 10-year 7,650 \u00b7 Maravel -23, "
                        "inflationary \u00b7 S&P 500 85,75 \u00b7 model 37,4% \u00b7 recession"));
-    window->chart->setCursorMonth(lastMonth());
-    QVERIFY2(
-        window->lblReadout->text().endsWith(QStringLiteral("S&P 500 7.483,23 \u00b7 model 16,6%")),
-        qPrintable(window->lblReadout->text()));
+    chart->setCursorMonth(lastMonth());
+    QVERIFY2(readout->text().endsWith(QStringLiteral("S&P 500 7.483,23 \u00b7 model 16,6%")),
+             qPrintable(readout->text()));
 
-    window->mnuCopyData->trigger();
+    child<QAction>(window, "mnuCopyData")->trigger();
     const QStringList lines =
         QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines[2], QStringLiteral("1970-02-02\t85,75\t7,720\t7,650\t-23\tinflationary\tyes"));
@@ -491,16 +505,19 @@ void tst_History::numbersFollowTheRegion()
 
     History *fromIndex = openedFromAnIndexWindow(QStringLiteral("3,2"), QStringLiteral("4,75"));
     QVERIFY(fromIndex != nullptr);
-    fromIndex->tabs->setCurrentIndex(1);
-    QCOMPARE(fromIndex->whatFollowed->tblByBand->item(4, 5)->text(), QStringLiteral("+11,3%"));
-    QVERIFY(fromIndex->whatFollowed->lblReadingsLike->text().endsWith(
-        QStringLiteral("gives 7,1% for a recession within 12 months at 3,2 and 4,75.")));
-    QCOMPARE(rowOf(fromIndex->whatFollowed->tblWarnings, 4),
+    child<QTabWidget>(fromIndex, "tabs")->setCurrentIndex(1);
+    QCOMPARE(child<RecordTable>(fromIndex, "tblByBand")->item(4, 5)->text(),
+             QStringLiteral("+11,3%"));
+    QVERIFY(child<QLabel>(fromIndex, "lblReadingsLike")
+                ->text()
+                .endsWith(QStringLiteral(
+                    "gives 7,1% for a recession within 12 months at 3,2 and 4,75.")));
+    QCOMPARE(rowOf(child<RecordTable>(fromIndex, "tblWarnings"), 4),
              QStringList({"Sep 1998 \u2013 Dec 1998", "3", "-7 (Oct 1998)", "Mar 2001", "30",
                           "No recession within 24 months", "+33,9%"}));
 
     QStringList priceLabels;
-    for (const ChartLabel &label : window->chart->layout().priceLabels)
+    for (const ChartLabel &label : chart->layout().priceLabels)
         priceLabels << label.text;
     QVERIFY2(priceLabels.contains(QStringLiteral("1.000")), qPrintable(priceLabels.join(' ')));
 }
@@ -509,27 +526,28 @@ void tst_History::whatFollowedTab()
 {
     History *window = openedFromAnIndexWindow(QStringLiteral("3.2"), QStringLiteral("4.75"));
     QVERIFY(window != nullptr);
-    QCOMPARE(window->tabs->tabText(1), QStringLiteral("What followed"));
-    QTRY_VERIFY(window->chart->hasFocus());
-    QTest::keyClick(window->chart, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(window->tabs->currentWidget(), window->whatFollowed);
+    auto *tabs = child<QTabWidget>(window, "tabs");
+    auto *chart = child<HistoryChart>(window, "chart");
+    QCOMPARE(tabs->tabText(1), QStringLiteral("What followed"));
+    QTRY_VERIFY(chart->hasFocus());
+    QTest::keyClick(chart, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentWidget(), child<WhatFollowedPage>(window, "whatFollowed"));
 
     // Worked out from the data files by a separate script.
-    const WhatFollowedPage *page = window->whatFollowed;
-    QCOMPARE(page->tblByBand->accessibleName(), QStringLiteral("What followed, by band"));
-    QCOMPARE(rowOf(page->tblByBand, 4),
-             QStringList({"All months", "679", "84 of 667 (13%)", "162 of 655 (25%)",
-                          "511 of 667 (77%)", "+11.3%"}));
-    QCOMPARE(rowOf(page->tblByBand, 2),
-             QStringList({"Inflationary", "133", "58 of 131 (44%)", "75 of 121 (62%)",
-                          "82 of 131 (63%)", "+10.3%"}));
+    auto *byBand = child<RecordTable>(window, "tblByBand");
+    auto *recessions = child<RecordTable>(window, "tblRecessions");
+    QCOMPARE(byBand->accessibleName(), QStringLiteral("What followed, by band"));
+    QCOMPARE(rowOf(byBand, 4), QStringList({"All months", "679", "84 of 667 (13%)",
+                                            "162 of 655 (25%)", "511 of 667 (77%)", "+11.3%"}));
+    QCOMPARE(rowOf(byBand, 2), QStringList({"Inflationary", "133", "58 of 131 (44%)",
+                                            "75 of 121 (62%)", "82 of 131 (63%)", "+10.3%"}));
     // The reading's band is marked in words, which a screen reader reads too.
-    QCOMPARE(page->tblByBand->item(0, 0)->text(),
+    QCOMPARE(byBand->item(0, 0)->text(),
              QStringLiteral("Favorable, below the peak (your reading)"));
-    QVERIFY(page->tblByBand->item(0, 3)->font().bold());
-    QCOMPARE(page->tblByBand->item(1, 0)->text(), QStringLiteral("Favorable, above the peak"));
+    QVERIFY(byBand->item(0, 3)->font().bold());
+    QCOMPARE(byBand->item(1, 0)->text(), QStringLiteral("Favorable, above the peak"));
     // A screen reader meets a table and reads it cell by cell.
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(page->tblByBand);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(byBand);
     QVERIFY(table != nullptr && table->tableInterface() != nullptr);
     QCOMPARE(table->role(), QAccessible::Table);
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("What followed, by band"));
@@ -539,12 +557,12 @@ void tst_History::whatFollowedTab()
     QCOMPARE(table->tableInterface()->cellAt(2, 2)->text(QAccessible::Name),
              QStringLiteral("58 of 131 (44%)"));
 
-    QCOMPARE(page->tblRecessions->accessibleName(), QStringLiteral("Recessions and warnings"));
-    QCOMPARE(page->tblRecessions->rowCount(), 8);
+    QCOMPARE(recessions->accessibleName(), QStringLiteral("Recessions and warnings"));
+    QCOMPARE(recessions->rowCount(), 8);
     QCOMPARE(
-        rowOf(page->tblRecessions, 0).mid(0, 3),
+        rowOf(recessions, 0).mid(0, 3),
         QStringList({"Dec 1969 \u2013 Nov 1970", "The record begins after the peak", "\u2014"}));
-    QCOMPARE(rowOf(page->tblRecessions, 1),
+    QCOMPARE(rowOf(recessions, 1),
              QStringList({"Nov 1973 \u2013 Mar 1975", "Apr 1973", "7", "-2.3%", "-22.9%"}));
 
     const QString sentence = QStringLiteral(
@@ -552,15 +570,17 @@ void tst_History::whatFollowedTab()
         "and within 24 months after 14 of 65 (22%). The S&P 500 was higher a year later after "
         "42 of 65 (65%), median change +4.7%. The term-spread model gives 7.1% for a recession "
         "within 12 months at 3.2 and 4.75.");
-    QCOMPARE(page->lblReadingsLike->text(), sentence);
-    QCOMPARE(nameOf(page->lblReadingsLike), sentence);
+    auto *readingsLike = child<QLabel>(window, "lblReadingsLike");
+    QCOMPARE(readingsLike->text(), sentence);
+    QCOMPARE(nameOf(readingsLike), sentence);
 
     // The tables show every column whole at the window's usual size.
     window->resize(900, 600);
     QTRY_COMPARE(window->size(), QSize(900, 600));
-    QTRY_VERIFY(page->tables->widget()->minimumSizeHint().width() <=
-                page->tables->viewport()->width());
-    for (const RecordTable *table : {page->tblByBand, page->tblRecessions, page->tblWarnings}) {
+    const auto *tables = child<QScrollArea>(window, "tables");
+    QTRY_VERIFY(tables->widget()->minimumSizeHint().width() <= tables->viewport()->width());
+    for (const RecordTable *table :
+         {byBand, recessions, child<RecordTable>(window, "tblWarnings")}) {
         QVERIFY(table->viewport()->height() >= table->verticalHeader()->length());
         QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
         for (int column = 0; column < table->columnCount(); ++column) {
@@ -577,19 +597,18 @@ void tst_History::whatFollowedTab()
 
     // Without a reading: no row marked, no sentence.
     History *plain = show(new History(record()));
-    plain->tabs->setCurrentIndex(1);
-    QVERIFY(plain->whatFollowed->lblReadingsLike->isHidden());
-    QCOMPARE(plain->whatFollowed->tblByBand->item(0, 0)->text(),
+    child<QTabWidget>(plain, "tabs")->setCurrentIndex(1);
+    QVERIFY(child<QLabel>(plain, "lblReadingsLike")->isHidden());
+    QCOMPARE(child<RecordTable>(plain, "tblByBand")->item(0, 0)->text(),
              QStringLiteral("Favorable, below the peak"));
 }
 
 void tst_History::warningsTable()
 {
     History *window = show(new History(record()));
-    window->tabs->setCurrentIndex(1);
-    const WhatFollowedPage *page = window->whatFollowed;
-    const RecordTable *table = page->tblWarnings;
-    QVERIFY(table != nullptr);
+    child<QTabWidget>(window, "tabs")->setCurrentIndex(1);
+    auto *table = child<RecordTable>(window, "tblWarnings");
+    auto *label = child<QLabel>(window, "lblWarnings");
     // The figures worked out independently from the data files.
     const QList<QStringList> rows = {
         {"Jan 1970 \u2013 Mar 1970", "3", "-23 (Jan 1970)", "Nov 1973", "46",
@@ -616,7 +635,7 @@ void tst_History::warningsTable()
         QCOMPARE(rowOf(table, row), rows[row]);
 
     // A screen reader meets a table with its column headers, cell by cell.
-    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(page->tblWarnings);
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(table);
     QVERIFY(a11y != nullptr && a11y->tableInterface() != nullptr);
     QCOMPARE(a11y->role(), QAccessible::Table);
     QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Warnings and what followed"));
@@ -636,18 +655,17 @@ void tst_History::warningsTable()
         "Of the 8 warnings that began outside a recession, 6 were followed by a recession within "
         "24 months; September 1998 and November 2022 were not. Every recession since 1973 "
         "followed a warning.");
-    QCOMPARE(page->lblWarnings->text(), sentence);
-    QCOMPARE(nameOf(page->lblWarnings), sentence);
+    QCOMPARE(label->text(), sentence);
+    QCOMPARE(nameOf(label), sentence);
     // Tab reaches the table, not the sentence: the table is read with it.
     QCOMPARE(a11y->text(QAccessible::Description), sentence);
     // Under its table, and read after it.
-    QVERIFY(page->lblWarnings->geometry().top() >= table->geometry().bottom());
+    QVERIFY(label->geometry().top() >= table->geometry().bottom());
     // At the window's smallest size the tables scroll sideways; the sentence
     // wraps within what is in view instead, whole.
     window->resize(window->minimumSizeHint());
     QTRY_COMPARE(window->size(), window->minimumSizeHint());
-    QLabel *label = page->lblWarnings;
-    QTRY_VERIFY(label->width() <= page->tables->viewport()->width());
+    QTRY_VERIFY(label->width() <= child<QScrollArea>(window, "tables")->viewport()->width());
     QVERIFY(label->width() < table->width());
     QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
     QVERIFY(label->geometry().top() >= table->geometry().bottom());
@@ -692,8 +710,8 @@ void tst_History::warningsSentenceCounts()
 void tst_History::tablesCopyAsText()
 {
     History *window = show(new History(record()));
-    window->tabs->setCurrentIndex(1);
-    RecordTable *table = window->whatFollowed->tblByBand;
+    child<QTabWidget>(window, "tabs")->setCurrentIndex(1);
+    auto *table = child<RecordTable>(window, "tblByBand");
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
     QClipboard *clipboard = QApplication::clipboard();
@@ -714,7 +732,7 @@ void tst_History::tablesCopyAsText()
     QCOMPARE(clipboard->text(), QStringLiteral("Inflationary\t133\nDeflationary\t164\n"));
 
     // The warnings, whole: the column names on one line each.
-    table = window->whatFollowed->tblWarnings;
+    table = child<RecordTable>(window, "tblWarnings");
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -739,7 +757,7 @@ void tst_History::drawsTextInThePalettesColour()
     dark.setColor(QPalette::WindowText, marker);
     dark.setColor(QPalette::Text, Qt::white);
     window->setPalette(dark);
-    const QImage picture = window->chart->grab().toImage();
+    const QImage picture = child<HistoryChart>(window, "chart")->grab().toImage();
     const int bottomHalf = picture.height() / 2;
     int textPixels = 0;
     int darkPixels = 0;
@@ -769,13 +787,14 @@ void tst_History::paintsEveryPixel()
     // whatever the picture held before.
     QFETCH(qreal, ratio);
     History *window = showWithReading(78, EnvironmentBand::FavorableRising);
+    auto *chart = child<HistoryChart>(window, "chart");
     const QColor marker(255, 0, 255);
     for (const QSize size : {QSize(884, 525), QSize(461, 213), QSize(607, 263)}) {
         QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(marker);
         QPainter painter(&image);
-        window->chart->paintChart(painter, size);
+        chart->paintChart(painter, size);
         painter.end();
         int unpainted = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -808,14 +827,15 @@ void tst_History::layoutKeepsLabelsApart()
                                                          available, QMargins(8, 40, 8, 8));
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
-    const HistoryLayout &l = window->chart->layout();
+    const HistoryLayout &l = child<HistoryChart>(window, "chart")->layout();
     QVERIFY2(overlapsIn(l).isEmpty(), qPrintable(overlapsIn(l)));
     QVERIFY(l.valueLabels.size() >= 3);
     QVERIFY(l.priceLabels.size() >= 2);
     QVERIFY(l.yearLabels.size() >= 3);
     QCOMPARE(l.legend.size(), reading ? 6u : 5u);
     // Nothing under the chart is cut off either.
-    for (QLabel *label : {window->lblReadout, window->lblReading}) {
+    for (QLabel *label :
+         {child<QLabel>(window, "lblReadout"), child<QLabel>(window, "lblReading")}) {
         if (!label->isHidden())
             QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
@@ -824,7 +844,7 @@ void tst_History::layoutKeepsLabelsApart()
 void tst_History::bandsCoverThePlot()
 {
     History *window = show(new History(record()));
-    const HistoryLayout &l = window->chart->layout();
+    const HistoryLayout &l = child<HistoryChart>(window, "chart")->layout();
     QCOMPARE(l.bands.front().first, 0);
     QCOMPARE(l.bands.back().end, l.monthCount);
     QCOMPARE(l.monthCount, lastMonth() + 1);

@@ -167,9 +167,10 @@ void History::pageShown(int index)
             first->setFocus(Qt::TabFocusReason);
     }
     // The page's sentence, which the focus does not pass.
-    const QLabel *sentence = page == whatFollowed ? whatFollowed->lblReadingsLike : lblReadout;
-    if (sentence != nullptr && !sentence->isHidden())
-        accessibility::announce(this, sentence->text());
+    const QString sentence =
+        page == whatFollowed ? whatFollowed->spokenSentence() : lblReadout->text();
+    if (!sentence.isEmpty())
+        accessibility::announce(this, sentence);
 }
 
 void History::tell(const QString &text)

@@ -29,6 +29,25 @@ public:
                      std::optional<Reading> reading = std::nullopt);
     ~History() override;
 
+private slots:
+    void showMonth(int index);
+    void pageShown(int index);
+    void copyPicture();
+    void copyData();
+
+private:
+    // The chart as shown, with the readout and the reading's sentence under it.
+    QImage picture() const;
+    void createMenu();
+    void createLabels(const std::optional<Reading> &reading, QWidget *page);
+    void layOutChartPage(QWidget *page);
+    void fitToScreen();
+    void tell(const QString &text);
+
+    const maravel::MarketHistory &m_history;
+    const QLocale m_locale;
+
+    // Each named as its object, which is how tests and assistive tools find it.
     QMenuBar *menuBar = nullptr;
     QMenu *mnuEdit = nullptr;
     QAction *mnuCopyPicture = nullptr;
@@ -39,23 +58,4 @@ public:
     QLabel *lblReading = nullptr;
     QLabel *lblStatus = nullptr; // what the last command did
     WhatFollowedPage *whatFollowed = nullptr;
-
-    // The chart as shown, with the readout and the reading's sentence under it.
-    QImage picture() const;
-
-private slots:
-    void showMonth(int index);
-    void pageShown(int index);
-    void copyPicture();
-    void copyData();
-
-private:
-    void createMenu();
-    void createLabels(const std::optional<Reading> &reading, QWidget *page);
-    void layOutChartPage(QWidget *page);
-    void fitToScreen();
-    void tell(const QString &text);
-
-    const maravel::MarketHistory &m_history;
-    const QLocale m_locale;
 };

@@ -75,7 +75,7 @@ WhatFollowedPage::WhatFollowedPage(const maravel::MarketHistory &history,
     : QWidget(parent), m_history(history), m_reading(std::move(reading)),
       m_locale(regional::numberLocale())
 {
-    setObjectName(QStringLiteral("pgWhatFollowed"));
+    setObjectName(QStringLiteral("whatFollowed"));
 }
 
 WhatFollowedPage::~WhatFollowedPage() = default;
@@ -129,6 +129,13 @@ void WhatFollowedPage::build()
                     .arg(historytext::fullMonthYear(*series.firstMonth()),
                          historytext::fullMonthYear(*series.lastMonth())),
                 this));
+}
+
+QString WhatFollowedPage::spokenSentence() const
+{
+    if (lblReadingsLike == nullptr || lblReadingsLike->isHidden())
+        return {};
+    return lblReadingsLike->text();
 }
 
 bool WhatFollowedPage::eventFilter(QObject *watched, QEvent *event)

@@ -23,20 +23,17 @@ public:
                      std::optional<historytext::Reading> reading, QWidget *parent = nullptr);
     ~WhatFollowedPage() override;
 
-    void build();
-
-    QLabel *lblReadingsLike = nullptr;
-    QScrollArea *tables = nullptr; // as wide as they need, scrolled where the window is not
-    RecordTable *tblByBand = nullptr;
-    RecordTable *tblRecessions = nullptr;
-    RecordTable *tblWarnings = nullptr;
-    QLabel *lblWarnings = nullptr; // what the warnings table adds up to
+    // The sentence on readings like the user's, which the focus does not
+    // pass and so is spoken when the page comes forward; empty before the
+    // page is built and where there is no reading.
+    QString spokenSentence() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build();
     RecordTable *byBandTable();
     RecordTable *recessionsTable();
     RecordTable *warningsTable(const std::vector<maravel::Warning> &warnings);
@@ -45,4 +42,12 @@ private:
     const maravel::MarketHistory &m_history;
     const std::optional<historytext::Reading> m_reading;
     const QLocale m_locale;
+
+    // Each named as its object, which is how tests and assistive tools find it.
+    QLabel *lblReadingsLike = nullptr;
+    QScrollArea *tables = nullptr; // as wide as they need, scrolled where the window is not
+    RecordTable *tblByBand = nullptr;
+    RecordTable *tblRecessions = nullptr;
+    RecordTable *tblWarnings = nullptr;
+    QLabel *lblWarnings = nullptr; // what the warnings table adds up to
 };
