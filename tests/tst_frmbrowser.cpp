@@ -4,6 +4,7 @@
 
 #include "forecast_resources.h"
 #include "frm_browser.h"
+#include "resource_paths.h"
 #include "toolbar.h"
 #include "top_level_windows.h"
 #include "web_browser.h"
@@ -13,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
@@ -214,6 +216,7 @@ private slots:
     // The module's own pictures
     void everyPictureOpens_data();
     void everyPictureOpens();
+    void showsTheProgramsIconWithoutACopy();
 
 private:
     frmBrowser *open(const QString &address);
@@ -525,7 +528,6 @@ void tst_frmBrowser::everyPictureOpens_data()
     QTest::addColumn<QSize>("pictureSize");
     namespace pictures = forecast::resource;
     const QSize tool(24, 24);
-    QTest::newRow("icon") << QString(pictures::Icon32) << QSize(32, 32);
     QTest::newRow("back") << QString(pictures::ToolbarBack) << tool;
     QTest::newRow("forward") << QString(pictures::ToolbarForward) << tool;
     QTest::newRow("stop") << QString(pictures::ToolbarStop) << tool;
@@ -541,6 +543,20 @@ void tst_frmBrowser::everyPictureOpens()
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), pictureSize);
+}
+
+void tst_frmBrowser::showsTheProgramsIconWithoutACopy()
+{
+    const auto *window = new frmBrowser;
+    const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
+    const QImage program(resource::Icon32);
+    QVERIFY(!program.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             program.convertToFormat(QImage::Format_ARGB32));
+    // The icon comes with the kit; of its own the module carries only the
+    // toolbar's pictures.
+    QCOMPARE(QDir(QStringLiteral(":/forecast")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("toolbar")});
 }
 
 QTEST_MAIN(tst_frmBrowser)

@@ -2,6 +2,7 @@
 
 #include "forecast_resources.h"
 #include "form_font.h"
+#include "resource_paths.h"
 #include "toolbar.h"
 #include "twips.h"
 #include "web_browser.h"
@@ -60,7 +61,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(forecast::resource::Icon32));
+    setWindowIcon(QIcon(resource::Icon32));
     setFont(formFont(FontFace::SansSerif, 8));
 
     createImageList();

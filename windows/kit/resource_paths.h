@@ -3,7 +3,8 @@
 #include <QLatin1StringView>
 
 // Every picture and document compiled into the program: the icon by the kit,
-// the rest by the windows library. The forecast module carries its own
+// the rest by the windows library. The forecast module shows the same icon,
+// through the kit, and carries only its toolbar's pictures
 // (forecast/forecast_resources.h).
 namespace resource {
 
