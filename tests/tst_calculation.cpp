@@ -5,6 +5,7 @@
 #include "announcements.h"
 #include "assess_rates.h"
 #include "calculation.h"
+#include "index_window_ui.h"
 #include "info.h"
 #include "regional.h"
 #include "sample_data.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 // Formatted text as a reader sees it: no-break spaces of either width read as spaces.
@@ -51,12 +54,14 @@ private slots:
 private:
     void enter(const QString &bill, const QString &note);
     Calculation *m_window = nullptr;
+    std::optional<IndexWindowUi> m_ui;
 };
 
 void tst_Calculation::init()
 {
     QLocale::setDefault(QLocale::c());
     m_window = new Calculation;
+    m_ui.emplace(m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -65,16 +70,17 @@ void tst_Calculation::cleanup()
 {
     QLocale::setDefault(QLocale::c());
     deleteTopLevelWindows();
+    m_ui.reset();
     m_window = nullptr;
 }
 
 void tst_Calculation::enter(const QString &bill, const QString &note)
 {
-    m_window->X->clear();
-    m_window->Y->clear();
-    QTest::keyClicks(m_window->X, bill);
-    QTest::keyClicks(m_window->Y, note);
-    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+    m_ui->X->clear();
+    m_ui->Y->clear();
+    QTest::keyClicks(m_ui->X, bill);
+    QTest::keyClicks(m_ui->Y, note);
+    QTest::mouseClick(m_ui->Calculations, Qt::LeftButton);
 }
 
 void tst_Calculation::calculates_data()
@@ -106,13 +112,13 @@ void tst_Calculation::calculates()
     QFETCH(QString, commentary);
 
     enter(bill, note);
-    QCOMPARE(m_window->txtCalc->text(), score);
-    QCOMPARE(m_window->Comments->toPlainText(), commentary);
-    QCOMPARE(m_window->X->text(), bill); // inputs stay as typed
-    QCOMPARE(m_window->Y->text(), note);
+    QCOMPARE(m_ui->txtCalc->text(), score);
+    QCOMPARE(m_ui->Comments->toPlainText(), commentary);
+    QCOMPARE(m_ui->X->text(), bill); // inputs stay as typed
+    QCOMPARE(m_ui->Y->text(), note);
 
-    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
-    QCOMPARE(m_window->txtCalc->text(), score);
+    QTest::mouseClick(m_ui->Calculations, Qt::LeftButton);
+    QCOMPARE(m_ui->txtCalc->text(), score);
 }
 
 void tst_Calculation::announcesTheResult()
@@ -122,10 +128,10 @@ void tst_Calculation::announcesTheResult()
     enter("3.2", "4.75");
     QCOMPARE(heard.texts.size(), 1);
     QCOMPARE(heard.texts.first(),
-             QStringLiteral("Maravel value 78. ") + m_window->Comments->toPlainText());
-    QVERIFY(!m_window->Comments->isEnabled());
+             QStringLiteral("Maravel value 78. ") + m_ui->Comments->toPlainText());
+    QVERIFY(!m_ui->Comments->isEnabled());
 
-    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
+    QTest::mouseClick(m_ui->Calculations, Qt::LeftButton);
     QCOMPARE(heard.texts.size(), 2); // the same result is news again
 
     enter("7.92", "7.86");
@@ -137,17 +143,17 @@ void tst_Calculation::announcesTheResult()
 
 void tst_Calculation::resetKeepsTheDate()
 {
-    const QString date = m_window->currentDate->text();
+    const QString date = m_ui->currentDate->text();
     QVERIFY(!date.isEmpty());
     QVERIFY(date.contains(QString::number(QDate::currentDate().day())));
 
     enter("7.92", "7.86");
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-23"));
-    QTest::mouseClick(m_window->Reset, Qt::LeftButton);
-    for (const QString &text : {m_window->X->text(), m_window->Y->text(), m_window->txtCalc->text(),
-                                m_window->Comments->toPlainText()})
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral("-23"));
+    QTest::mouseClick(m_ui->Reset, Qt::LeftButton);
+    for (const QString &text :
+         {m_ui->X->text(), m_ui->Y->text(), m_ui->txtCalc->text(), m_ui->Comments->toPlainText()})
         QVERIFY(text.isEmpty());
-    QCOMPARE(m_window->currentDate->text(), date);
+    QCOMPARE(m_ui->currentDate->text(), date);
 }
 
 void tst_Calculation::failureLeavesTheOutputs_data()
@@ -186,16 +192,16 @@ void tst_Calculation::failureLeavesTheOutputs()
     QFETCH(QString, wrongBox);
 
     enter("3.2", "4.75");
-    const QString score = m_window->txtCalc->text();
-    const QString comments = m_window->Comments->toPlainText();
+    const QString score = m_ui->txtCalc->text();
+    const QString comments = m_ui->Comments->toPlainText();
 
     enter(bill, note);
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = m_window->findChild<QMessageBox *>("calculationError")) != nullptr);
     QTRY_VERIFY(box->isVisible());
     QVERIFY2(box->text().contains(message), qPrintable(box->text()));
-    QCOMPARE(m_window->txtCalc->text(), score);
-    QCOMPARE(m_window->Comments->toPlainText(), comments);
+    QCOMPARE(m_ui->txtCalc->text(), score);
+    QCOMPARE(m_ui->Comments->toPlainText(), comments);
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
@@ -208,12 +214,12 @@ void tst_Calculation::readsTheRegionalFormat()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     enter("3,2", "4,75");
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral(" 78"));
 
     // Under a decimal comma the dot groups thousands: "4.75" is refused, not read as 475.
     enter("3,2", "4.75");
     QTRY_VERIFY(m_window->findChild<QMessageBox *>("calculationError") != nullptr);
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral(" 78"));
 }
 
 void tst_Calculation::pasteLongerThanALineEditKeeps()
@@ -222,14 +228,14 @@ void tst_Calculation::pasteLongerThanALineEditKeeps()
     // read as 0 and score -461.
     const QString bill = QString(1 << 20, QLatin1Char('0')) + QStringLiteral("3.2");
     const QString note = QStringLiteral("4.75") + QString(40000, QLatin1Char(' '));
-    for (auto [box, text] : {std::pair{m_window->X, bill}, std::pair{m_window->Y, note}}) {
+    for (auto [box, text] : {std::pair{m_ui->X, bill}, std::pair{m_ui->Y, note}}) {
         QApplication::clipboard()->setText(text);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text().size(), text.size());
     }
-    QTest::mouseClick(m_window->Calculations, Qt::LeftButton);
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    QTest::mouseClick(m_ui->Calculations, Qt::LeftButton);
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral(" 78"));
 }
 
 // Run with LANG=C.UTF-8 and LC_NUMERIC=de_DE.UTF-8: a C language whose
@@ -242,9 +248,9 @@ void tst_Calculation::followsTheNumericCategory()
     QCOMPARE(QLocale().language(), QLocale::C);
 
     enter("3,2", "4,75");
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral(" 78"));
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral(" 78"));
     enter("1.000", "1.000,0");
-    QCOMPARE(m_window->txtCalc->text(), QStringLiteral("-20"));
+    QCOMPARE(m_ui->txtCalc->text(), QStringLiteral("-20"));
     QVERIFY(m_window->findChild<QMessageBox *>("calculationError") == nullptr);
 }
 
@@ -265,7 +271,7 @@ void tst_Calculation::datesFollowTheTimeCategory()
     QCOMPARE(asSeen(regional::shortTime(QTime(14, 5))), german ? "14:05" : "2:05 PM");
     // The window's own date, made in init(); a run may cross midnight.
     const QDate today = QDate::currentDate();
-    const QString shown = m_window->currentDate->text();
+    const QString shown = m_ui->currentDate->text();
     QVERIFY2(shown == regional::shortDate(today) || shown == regional::shortDate(today.addDays(-1)),
              qPrintable(shown));
 }
@@ -279,8 +285,8 @@ void tst_Calculation::menuOpensFreshReadingWindows()
         return n;
     };
     for (int i = 1; i <= 2; ++i) {
-        m_window->info->trigger();
-        m_window->sampledata->trigger();
+        m_ui->info->trigger();
+        m_ui->sampledata->trigger();
         QCOMPARE(count("Info"), i);
         QCOMPARE(count("SampleData"), i);
     }
@@ -294,9 +300,8 @@ void tst_Calculation::tabOrderFollowsTheForm()
 {
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    m_window->X->setFocus();
-    QWidget *expected[] = {m_window->Y, m_window->Calculations, m_window->txtCalc, m_window->Reset,
-                           m_window->X};
+    m_ui->X->setFocus();
+    QWidget *expected[] = {m_ui->Y, m_ui->Calculations, m_ui->txtCalc, m_ui->Reset, m_ui->X};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

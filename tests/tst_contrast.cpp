@@ -15,6 +15,7 @@
 #include "frm_browser.h"
 #include "history.h"
 #include "history_data.h"
+#include "index_window_ui.h"
 #include "info.h"
 #include "maravel1.h"
 #include "photo_background.h"
@@ -134,7 +135,7 @@ QWidget *calculationError()
 {
     auto *window = new Calculation;
     window->show();
-    window->Calculations->click();
+    IndexWindowUi(window).Calculations->click();
     return window->findChild<QMessageBox *>(QStringLiteral("calculationError"));
 }
 
@@ -433,7 +434,9 @@ void tst_Contrast::indexWindowFollowsAThemeChange()
         const Report report = measure(window);
         QVERIFY2(allRead(report, scheme.name), scheme.name);
         // The commentary sits on the theme's own face for text.
-        QCOMPARE(window->Comments->palette().color(QPalette::Disabled, QPalette::Base),
+        QCOMPARE(child<QPlainTextEdit>(window, "Comments")
+                     ->palette()
+                     .color(QPalette::Disabled, QPalette::Base),
                  palette.color(QPalette::Active, QPalette::Base));
     }
 }
@@ -443,19 +446,20 @@ void tst_Contrast::lightThemeKeepsTheDesignColours()
     auto *window = new Calculation;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    for (QLabel *label :
-         {window->lblTbill, window->lblTreasury, window->Label1, window->Label2, window->lblDate}) {
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 192, 255));
+    const auto label = [window](const char *name) { return child<QLabel>(window, name); };
+    for (const char *name : {"lblTbill", "lblTreasury", "Label1", "Label2", "lblDate"}) {
+        QVERIFY2(label(name)->autoFillBackground(), name);
+        QCOMPARE(label(name)->palette().color(QPalette::Window), QColor(192, 192, 255));
     }
-    for (QPushButton *button : {window->Calculations, window->Reset})
+    const IndexWindowUi ui(window);
+    for (QPushButton *button : {ui.Calculations, ui.Reset})
         QCOMPARE(button->palette().color(QPalette::Button), QColor(156, 190, 218));
-    QCOMPARE(window->Label8->palette().color(QPalette::WindowText), QColor(0, 0, 64));
-    QVERIFY(!window->Label8->autoFillBackground()); // on the window colour, as designed
-    QCOMPARE(window->title->palette().color(window->title->backgroundRole()),
+    QCOMPARE(label("Label8")->palette().color(QPalette::WindowText), QColor(0, 0, 64));
+    QVERIFY(!label("Label8")->autoFillBackground()); // on the window colour, as designed
+    QCOMPARE(label("title")->palette().color(label("title")->backgroundRole()),
              window->palette().color(QPalette::Button));
-    QVERIFY(!window->Comments->isEnabled());
-    QVERIFY(!window->currentDate->isEnabled());
+    QVERIFY(!ui.Comments->isEnabled());
+    QVERIFY(!ui.currentDate->isEnabled());
 }
 
 QTEST_MAIN(tst_Contrast)

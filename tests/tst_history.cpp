@@ -11,6 +11,7 @@
 #include "history_data.h"
 #include "history_layout.h"
 #include "history_text.h"
+#include "index_window_ui.h"
 #include "maravel1.h"
 #include "market_history.h"
 #include "record_table.h"
@@ -109,12 +110,13 @@ History *showWithReading(int score, EnvironmentBand band)
 History *openedFromAnIndexWindow(const QString &bill, const QString &note)
 {
     auto *index = new Calculation;
+    const IndexWindowUi ui(index);
     index->show();
-    QTest::keyClicks(index->X, bill);
-    QTest::keyClicks(index->Y, note);
-    QTest::mouseClick(index->Calculations, Qt::LeftButton);
+    QTest::keyClicks(ui.X, bill);
+    QTest::keyClicks(ui.Y, note);
+    QTest::mouseClick(ui.Calculations, Qt::LeftButton);
     const QList<History *> before = openHistories();
-    index->mnuHistory->trigger();
+    ui.mnuHistory->trigger();
     History *window = nullptr;
     for (History *h : openHistories()) {
         if (!before.contains(h))
@@ -202,6 +204,7 @@ void tst_History::bothMenusOpenFreshWindows()
     auto *frame = new Maravel1;
     frame->show();
     auto *index = new Calculation;
+    const IndexWindowUi ui(index);
     index->show();
     QCOMPARE(captions(frame->menuBar()->actions()).mid(4), QStringList({"&About", "&History"}));
     QCOMPARE(captions(index->menuBar()->actions()),
@@ -210,7 +213,7 @@ void tst_History::bothMenusOpenFreshWindows()
     QAction *frameHistory = child<QAction>(frame, "mnuHistory");
     frameHistory->trigger();
     frameHistory->trigger();
-    index->mnuHistory->trigger();
+    ui.mnuHistory->trigger();
     const auto windows = openHistories();
     QCOMPARE(windows.size(), 3);
     QCOMPARE(QSet<History *>(windows.begin(), windows.end()).size(), 3);
@@ -271,15 +274,16 @@ void tst_History::indexWindowPassesItsScore()
     QFETCH(QString, sentence);
 
     auto *index = new Calculation;
+    const IndexWindowUi ui(index);
     index->show();
     if (!bill.isEmpty()) {
-        QTest::keyClicks(index->X, bill);
-        QTest::keyClicks(index->Y, note);
-        QTest::mouseClick(index->Calculations, Qt::LeftButton);
+        QTest::keyClicks(ui.X, bill);
+        QTest::keyClicks(ui.Y, note);
+        QTest::mouseClick(ui.Calculations, Qt::LeftButton);
     }
     if (!typedScore.isEmpty())
-        index->txtCalc->setText(typedScore);
-    index->mnuHistory->trigger();
+        ui.txtCalc->setText(typedScore);
+    ui.mnuHistory->trigger();
     QCOMPARE(openHistories().size(), 1);
     auto *reading = child<QLabel>(openHistories().constFirst(), "lblReading");
     QCOMPARE(reading->text(), sentence);

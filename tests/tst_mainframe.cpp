@@ -5,6 +5,7 @@
 
 #include "calculation.h"
 #include "coastline_area.h"
+#include "index_window_ui.h"
 #include "maravel1.h"
 #include "publisher.h"
 #include "regional.h"
@@ -237,11 +238,12 @@ void tst_MainFrame::maravelOpensIndependentIndexWindows()
         QVERIFY(!index->isModal());
     }
     // Each computes from its own boxes only.
-    indexes[0]->X->setText("3.2");
-    indexes[0]->Y->setText("4.75");
-    indexes[0]->Calculations->click();
-    QCOMPARE(indexes[0]->txtCalc->text(), QStringLiteral(" 78"));
-    QVERIFY(indexes[1]->txtCalc->text().isEmpty());
+    const IndexWindowUi first(indexes[0]);
+    first.X->setText("3.2");
+    first.Y->setText("4.75");
+    first.Calculations->click();
+    QCOMPARE(first.txtCalc->text(), QStringLiteral(" 78"));
+    QVERIFY(IndexWindowUi(indexes[1]).txtCalc->text().isEmpty());
 }
 
 #ifndef VUVE_NO_FORECAST
@@ -299,7 +301,8 @@ void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
     command("Calculations")->trigger();
     QPointer<Calculation> index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
-    index->X->setText("3.2");
+    const IndexWindowUi ui(index);
+    ui.X->setText("3.2");
 
     command("mnuBrowser")->trigger();
     QMessageBox *box = nullptr;
@@ -312,9 +315,9 @@ void tst_MainFrame::forecastAsRootWithTheSandboxOnOnlyExplains()
 
     // Nothing else is lost: the index window keeps its text and still works.
     QVERIFY(index && index->isVisible());
-    index->Y->setText("4.75");
-    index->Calculations->click();
-    QCOMPARE(index->txtCalc->text(), QStringLiteral(" 78"));
+    ui.Y->setText("4.75");
+    ui.Calculations->click();
+    QCOMPARE(ui.txtCalc->text(), QStringLiteral(" 78"));
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(m_frame->findChild<QMessageBox *>("forecastRefusedBox") == nullptr);
 }
@@ -369,7 +372,7 @@ void tst_MainFrame::messagesWaitOnlyForTheirWindow()
     command("Calculations")->trigger();
     Calculation *index = lastTopLevelWindow<Calculation>();
     QVERIFY(index);
-    index->Calculations->click(); // no rates: the index window's error message
+    IndexWindowUi(index).Calculations->click(); // no rates: the index window's error message
     command("About")->trigger();
 
     // Each waits on its own window only, so both are open at once.

@@ -3,7 +3,7 @@
 #include "accessibility.h"
 #include "assess_rates.h"
 #include "contrast.h"
-#include "form_font.h"
+#include "form.h"
 #include "history.h"
 #include "history_data.h"
 #include "info.h"
@@ -28,26 +28,11 @@
 
 namespace {
 
-const QColor LabelBackground(192, 192, 255);
-const QColor ButtonFace(156, 190, 218);
 const QColor SloganText(0, 0, 64);
-// The text on the design's fixed faces, as on the desktop they were chosen for.
-const QColor TextOnFixedFace(Qt::black);
 // Muted, yet a little above the legibility floor, as the classic desktop's
 // grey on white was.
 constexpr double DisabledTextContrast = 5.0;
 constexpr QSize ClientTwips(8184, 7668);
-
-QLabel *makeLabel(QWidget *client, const char *name, const QString &text, QRect twipsRect,
-                  const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = new QLabel(text, client);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(twips::rect(twipsRect));
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
 
 // Disabled boxes keep the theme's face for text boxes and its disabled text
 // colour where that reads on it, or else the theme's text muted only as far
@@ -65,15 +50,6 @@ void colourReadOnlyBox(QWidget *box, const QPalette &theme)
     box->setPalette(palette);
 }
 
-void paintBackground(QWidget *widget, const QColor &colour, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The slogan's navy stays; where the theme's window colour is too dark for
 // it, the slogan gets the labels' face behind it.
 void keepSloganReadable(QLabel *slogan, const QPalette &theme)
@@ -83,33 +59,9 @@ void keepSloganReadable(QLabel *slogan, const QPalette &theme)
     const bool onWindow =
         contrast::ratio(SloganText, theme.color(QPalette::Window)) >= contrast::BodyText;
     if (!onWindow)
-        palette.setColor(QPalette::Window, LabelBackground);
+        palette.setColor(QPalette::Window, form::faceColour(form::Face::Label));
     slogan->setPalette(palette);
     slogan->setAutoFillBackground(!onWindow);
-}
-
-QLineEdit *makeTextBox(QWidget *client, const char *name, QRect twipsRect, const QFont &font)
-{
-    auto *box = new QLineEdit(client);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips::rect(twipsRect));
-    box->setFont(font);
-    // The boxes are only 19 pixels high: the text needs all of it.
-    box->setTextMargins(0, 0, 0, 0);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *client, const char *name, const QString &text, QRect twipsRect)
-{
-    auto *button = new QPushButton(text, client);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips::rect(twipsRect));
-    button->setFont(formFont(FontFace::SansSerif, 7.8, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, ButtonFace);
-    palette.setColor(QPalette::ButtonText, TextOnFixedFace);
-    button->setPalette(palette);
-    return button;
 }
 
 } // namespace
@@ -150,20 +102,68 @@ void Calculation::createMenu()
 
 void Calculation::createControls(QWidget *client)
 {
-    const QFont text = formFont(FontFace::SansSerif, 9.6);
-    const QFont bold = formFont(FontFace::SansSerif, 9.6, true);
-    // Made in the order they stack and the focus first follows.
-    createInputs(client, text, bold);
-    createLabels(client, text, bold);
-    // The labels beside the boxes keep their own painted colour so they read
-    // on any part of the photograph; the contact lines sit below the picture
-    // on the window colour and stay transparent.
-    for (QLabel *label : {lblTbill, lblTreasury, Label1, Label2, lblDate})
-        paintBackground(label, LabelBackground, TextOnFixedFace);
-    // The title takes the theme's menu face and the text that goes with it.
-    title->setBackgroundRole(QPalette::Button);
-    title->setForegroundRole(QPalette::ButtonText);
-    title->setAutoFillBackground(true);
+    using C = Calculation;
+    using form::Face;
+    const form::Font plain{FontFace::SansSerif, 9.6};
+    const form::Font bold{FontFace::SansSerif, 9.6, true};
+    const form::Font button{FontFace::SansSerif, 7.8, true};
+    const form::Font heading{FontFace::Verdana, 16.2, true};
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    // In the order they stack and the focus first follows. The labels beside
+    // the boxes have a face of their own so they read on any part of the
+    // photograph; the contact lines sit below it on the window colour.
+    // clang-format off
+    const form::Control<Calculation> controls[] = {
+        {&C::X,            {"X", text("90-day T-bill rate"), {1800, 600, 852, 288}, plain}},
+        {&C::Y,            {"Y", text("10-year Treasury rate"), {1800, 960, 852, 288}, plain}},
+        {&C::Calculations, {"Calculations", text("Calculate"), {3120, 1320, 972, 372}, button,
+                            left, Face::Button}},
+        {&C::txtCalc,      {"txtCalc", text("Maravel value"), {1800, 1320, 852, 288}, plain}},
+        {&C::Comments,     {"Comments", text("Comments"), {240, 1920, 7692, 3852}, bold}},
+        {&C::Reset,        {"Reset", text("Reset"), {4320, 1320, 972, 372}, button, left,
+                            Face::Button}},
+        {&C::lblTbill,     {"lblTbill", text("T-Bill"), {240, 600, 972, 252}, bold, left,
+                            Face::Label}},
+        {&C::lblTreasury,  {"lblTreasury", text("10 YearTreasury"), {0, 960, 1812, 372}, bold,
+                            centred, Face::Label}},
+        {&C::Label1,       {"Label1", text("Maravel"), {240, 1320, 972, 252}, bold, left,
+                            Face::Label}},
+        {&C::Label2,       {"Label2", text("Comments"), {240, 1680, 1092, 372}, bold, left,
+                            Face::Label}},
+        {&C::title,        {"title", text("Sorvane Research Systems"), {1560, 120, 5412, 492},
+                            heading, centred, Face::Menu}},
+        {&C::currentDate,  {"currentDate", text("Today's date"), {6600, 600, 1092, 288}, bold}},
+        {&C::lblDate,      {"lblDate", text("Today's Date"), {4680, 600, 1452, 252}, bold, left,
+                            Face::Label}},
+        {&C::Label3,       {"Label3", text(publisher::Name), {240, 5880, 3732, 612},
+                            {FontFace::Arial, 16.2, true}}},
+        {&C::Label4,       {"Label4", text("Tel: ") + text(publisher::Telephone),
+                            {240, 6240, 1812, 252}, plain}},
+        {&C::Label5,       {"Label5", text(publisher::TollFree), {240, 6480, 1692, 252}, plain}},
+        {&C::Label6,       {"Label6", text("Email: ") + text(publisher::Email),
+                            {240, 6720, 3012, 372}, plain}},
+        {&C::Label7,       {"Label7", text(publisher::WebAddress), {240, 6960, 3252, 372},
+                            {FontFace::Verdana, 10.2}}},
+        {&C::Label8,       {"Label8", text(publisher::Slogan), {1320, 7200, 6132, 372},
+                            {FontFace::Verdana, 12, true}, centred}},
+    };
+    // clang-format on
+    form::build<Calculation>(*this, client, controls);
+    setUpControls();
+}
+
+void Calculation::setUpControls()
+{
+    // A long paste must reach the engine whole: a box that cut it would turn
+    // "000...3.2" into a rate of 0 and show a plausible, wrong value.
+    for (QLineEdit *rate : {X, Y})
+        rate->setMaxLength(std::numeric_limits<int>::max());
+    // What the window shows, never typed into.
+    Comments->setEnabled(false);
+    currentDate->setEnabled(false);
+    currentDate->setFocusPolicy(Qt::NoFocus);
     followTheme();
 
     QWidget::setTabOrder(X, Y);
@@ -174,66 +174,6 @@ void Calculation::createControls(QWidget *client)
 
     connect(Calculations, &QPushButton::clicked, this, &Calculation::Calculations_Click);
     connect(Reset, &QPushButton::clicked, this, &Calculation::Reset_Click);
-}
-
-void Calculation::createInputs(QWidget *client, const QFont &text, const QFont &bold)
-{
-    X = makeTextBox(client, "X", {1800, 600, 852, 288}, text);
-    X->setAccessibleName(QStringLiteral("90-day T-bill rate"));
-    Y = makeTextBox(client, "Y", {1800, 960, 852, 288}, text);
-    Y->setAccessibleName(QStringLiteral("10-year Treasury rate"));
-    // A long paste must reach the engine whole: a box that cut it would turn
-    // "000...3.2" into a rate of 0 and show a plausible, wrong value.
-    for (QLineEdit *rate : {X, Y})
-        rate->setMaxLength(std::numeric_limits<int>::max());
-    Calculations =
-        makeButton(client, "Calculations", QStringLiteral("Calculate"), {3120, 1320, 972, 372});
-    txtCalc = makeTextBox(client, "txtCalc", {1800, 1320, 852, 288}, text);
-    txtCalc->setAccessibleName(QStringLiteral("Maravel value"));
-
-    Comments = new QPlainTextEdit(client);
-    Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setAccessibleName(QStringLiteral("Comments"));
-    Comments->setGeometry(twips::rect(240, 1920, 7692, 3852));
-    Comments->setFont(bold);
-    Comments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Comments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Comments->setEnabled(false);
-
-    Reset = makeButton(client, "Reset", QStringLiteral("Reset"), {4320, 1320, 972, 372});
-}
-
-void Calculation::createLabels(QWidget *client, const QFont &text, const QFont &bold)
-{
-    lblTbill = makeLabel(client, "lblTbill", QStringLiteral("T-Bill"), {240, 600, 972, 252}, bold);
-    lblTreasury = makeLabel(client, "lblTreasury", QStringLiteral("10 YearTreasury"),
-                            {0, 960, 1812, 372}, bold, Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Maravel"), {240, 1320, 972, 252}, bold);
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Comments"), {240, 1680, 1092, 372}, bold);
-    title = makeLabel(client, "title", QStringLiteral("Sorvane Research Systems"),
-                      {1560, 120, 5412, 492}, formFont(FontFace::Verdana, 16.2, true),
-                      Qt::AlignHCenter | Qt::AlignTop);
-
-    currentDate = makeTextBox(client, "currentDate", {6600, 600, 1092, 288}, bold);
-    currentDate->setAccessibleName(QStringLiteral("Today's date"));
-    currentDate->setEnabled(false);
-    currentDate->setFocusPolicy(Qt::NoFocus);
-
-    lblDate =
-        makeLabel(client, "lblDate", QStringLiteral("Today's Date"), {4680, 600, 1452, 252}, bold);
-    Label3 = makeLabel(client, "Label3", QLatin1String(publisher::Name), {240, 5880, 3732, 612},
-                       formFont(FontFace::Arial, 16.2, true));
-    Label4 = makeLabel(client, "Label4", QStringLiteral("Tel: ") + publisher::Telephone,
-                       {240, 6240, 1812, 252}, text);
-    Label5 = makeLabel(client, "Label5", QLatin1String(publisher::TollFree), {240, 6480, 1692, 252},
-                       text);
-    Label6 = makeLabel(client, "Label6", QStringLiteral("Email: ") + publisher::Email,
-                       {240, 6720, 3012, 372}, text);
-    Label7 = makeLabel(client, "Label7", QLatin1String(publisher::WebAddress),
-                       {240, 6960, 3252, 372}, formFont(FontFace::Verdana, 10.2));
-    Label8 = makeLabel(client, "Label8", QLatin1String(publisher::Slogan), {1320, 7200, 6132, 372},
-                       formFont(FontFace::Verdana, 12, true), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // The colours that depend on the theme's, chosen again whenever it changes.

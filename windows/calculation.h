@@ -22,6 +22,24 @@ public:
     explicit Calculation(QWidget *parent = nullptr);
     ~Calculation() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void Form_Load();
+    void Calculations_Click();
+    void Reset_Click();
+    void info_Click();
+    void sampledata_Click();
+    void mnuHistory_Click();
+
+private:
+    void createMenu();
+    void createControls(QWidget *client);
+    void setUpControls();
+    void followTheme();
+    void showError(const QString &message, QLineEdit *wrongBox);
+
     // Menu.
     QAction *info = nullptr;
     QAction *sampledata = nullptr;
@@ -49,25 +67,6 @@ public:
     QLabel *Label6 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label8 = nullptr;
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private slots:
-    void Form_Load();
-    void Calculations_Click();
-    void Reset_Click();
-    void info_Click();
-    void sampledata_Click();
-    void mnuHistory_Click();
-
-private:
-    void createMenu();
-    void createControls(QWidget *client);
-    void createInputs(QWidget *client, const QFont &text, const QFont &bold);
-    void createLabels(QWidget *client, const QFont &text, const QFont &bold);
-    void followTheme();
-    void showError(const QString &message, QLineEdit *wrongBox);
 
     // The assessment whose score txtCalc shows, for the History window.
     std::optional<maravel::RateAssessment> m_shown;

@@ -1,0 +1,102 @@
+#include "form.h"
+
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace form {
+namespace {
+
+// The text on the design's own faces, as on the desktop they were chosen for.
+const QColor TextOnFixedFace(Qt::black);
+
+void paintFace(QWidget *control, Face face)
+{
+    switch (face) {
+    case Face::Theme:
+        return;
+    case Face::Menu:
+        control->setBackgroundRole(QPalette::Button);
+        control->setForegroundRole(QPalette::ButtonText);
+        control->setAutoFillBackground(true);
+        return;
+    case Face::Label: {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Window, faceColour(Face::Label));
+        palette.setColor(QPalette::WindowText, TextOnFixedFace);
+        control->setPalette(palette);
+        control->setAutoFillBackground(true);
+        return;
+    }
+    case Face::Button: {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Button, faceColour(Face::Button));
+        palette.setColor(QPalette::ButtonText, TextOnFixedFace);
+        control->setPalette(palette);
+        return;
+    }
+    }
+}
+
+template <class Widget> Widget *place(Widget *control, const Spec &spec)
+{
+    control->setObjectName(QLatin1String(spec.name));
+    control->setGeometry(twips::rect(spec.twips));
+    control->setFont(formFont(spec.font.face, spec.font.points, spec.font.bold));
+    paintFace(control, spec.face);
+    return control;
+}
+
+} // namespace
+
+QColor faceColour(Face face)
+{
+    switch (face) {
+    case Face::Label:
+        return {192, 192, 255};
+    case Face::Button:
+        return {156, 190, 218};
+    case Face::Theme:
+    case Face::Menu:
+        break;
+    }
+    return {}; // the theme's, which depends on the role
+}
+
+template <> QLabel *make(QWidget *client, const Spec &spec)
+{
+    auto *label = place(new QLabel(spec.text, client), spec);
+    label->setAlignment(spec.alignment);
+    return label;
+}
+
+template <> QLineEdit *make(QWidget *client, const Spec &spec)
+{
+    auto *box = place(new QLineEdit(client), spec);
+    box->setAccessibleName(spec.text);
+    // The boxes are only 19 pixels high: the text needs all of it.
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+template <> QPushButton *make(QWidget *client, const Spec &spec)
+{
+    return place(new QPushButton(spec.text, client), spec);
+}
+
+// A box of several lines wraps them to its width and has no scroll bars: it
+// is made large enough for what it is given.
+template <> QPlainTextEdit *make(QWidget *client, const Spec &spec)
+{
+    auto *box = place(new QPlainTextEdit(client), spec);
+    box->setAccessibleName(spec.text);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
+} // namespace form

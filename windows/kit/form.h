@@ -1,0 +1,80 @@
+#pragma once
+
+#include "form_font.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <span>
+#include <variant>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// A window's fixed controls given as a table, one row a control, and made by
+// one loop in the order of the table: the order they stack and the focus
+// first follows. What a control then does stays in its window's code.
+namespace form {
+
+struct Font {
+    FontFace face;
+    qreal points;
+    bool bold = false;
+};
+
+// What a control is painted with: the theme's colours, or a face of the
+// design's own that keeps it readable over a photograph whatever the theme.
+enum class Face {
+    Theme,
+    Label,  // the pale violet the design gives labels, with black text
+    Button, // the design's steel blue, with black text
+    Menu,   // the theme's menu face and its text
+};
+
+// The design's own colour of a face; invalid for the theme's faces.
+QColor faceColour(Face face);
+
+struct Spec {
+    const char *name; // the object name, as tests and assistive tools know it
+    // What it says: shown on a label or a button; a box starts empty and is
+    // known by it to screen readers.
+    QString text;
+    QRect twips; // left, top, width, height
+    Font font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop; // labels only
+    Face face = Face::Theme;
+};
+
+// The kind of a control is the type of the member that keeps it.
+template <class Owner>
+using Member = std::variant<QLabel * Owner::*, QLineEdit * Owner::*, QPushButton * Owner::*,
+                            QPlainTextEdit * Owner::*>;
+
+template <class Owner> struct Control {
+    Member<Owner> member;
+    Spec spec;
+};
+
+template <class Widget> Widget *make(QWidget *client, const Spec &spec);
+template <> QLabel *make(QWidget *client, const Spec &spec);
+template <> QLineEdit *make(QWidget *client, const Spec &spec);
+template <> QPushButton *make(QWidget *client, const Spec &spec);
+template <> QPlainTextEdit *make(QWidget *client, const Spec &spec);
+
+template <class Owner>
+void build(Owner &owner, QWidget *client, std::span<const Control<Owner>> controls)
+{
+    for (const Control<Owner> &control : controls) {
+        std::visit(
+            [&]<class Widget>(Widget *Owner::*member) {
+                owner.*member = make<Widget>(client, control.spec);
+            },
+            control.member);
+    }
+}
+
+} // namespace form
