@@ -87,17 +87,13 @@ Calculation::~Calculation() = default;
 
 void Calculation::createMenu()
 {
-    info = menuBar()->addAction(QStringLiteral("Starting Info"));
-    info->setObjectName(QStringLiteral("info"));
-    connect(info, &QAction::triggered, this, &Calculation::info_Click);
-
-    sampledata = menuBar()->addAction(QStringLiteral("Sample Data"));
-    sampledata->setObjectName(QStringLiteral("sampledata"));
-    connect(sampledata, &QAction::triggered, this, &Calculation::sampledata_Click);
-
-    mnuHistory = menuBar()->addAction(QStringLiteral("History"));
-    mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
-    connect(mnuHistory, &QAction::triggered, this, &Calculation::mnuHistory_Click);
+    using C = Calculation;
+    const form::Command<Calculation> commands[] = {
+        {&C::info, "info", QStringLiteral("Starting Info"), &C::info_Click},
+        {&C::sampledata, "sampledata", QStringLiteral("Sample Data"), &C::sampledata_Click},
+        {&C::mnuHistory, "mnuHistory", QStringLiteral("History"), &C::mnuHistory_Click},
+    };
+    form::addCommands<Calculation>(*this, menuBar(), commands);
 }
 
 void Calculation::createControls(QWidget *client)

@@ -2,7 +2,9 @@
 
 #include "form_font.h"
 
+#include <QAction>
 #include <QColor>
+#include <QMenuBar>
 #include <QRect>
 #include <QString>
 
@@ -74,6 +76,26 @@ void build(Owner &owner, QWidget *client, std::span<const Control<Owner>> contro
                 owner.*member = make<Widget>(client, control.spec);
             },
             control.member);
+    }
+}
+
+// A menu bar's commands, added in the order of the table, each calling its
+// handler when chosen.
+template <class Owner> struct Command {
+    QAction *Owner::*member;
+    const char *name;
+    QString caption;
+    void (Owner::*handler)();
+};
+
+template <class Owner>
+void addCommands(Owner &owner, QMenuBar *menuBar, std::span<const Command<Owner>> commands)
+{
+    for (const Command<Owner> &command : commands) {
+        QAction *action = menuBar->addAction(command.caption);
+        action->setObjectName(QLatin1String(command.name));
+        QObject::connect(action, &QAction::triggered, &owner, command.handler);
+        owner.*command.member = action;
     }
 }
 
