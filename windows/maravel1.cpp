@@ -4,6 +4,7 @@
 #include "coastline_area.h"
 #include "default_browser.h"
 #include "forecast_loader.h"
+#include "form.h"
 #include "frame_surface.h"
 #include "history.h"
 #include "history_data.h"
@@ -54,14 +55,7 @@ Maravel1::Maravel1(QWidget *parent)
     mdiArea = new CoastlineArea(this);
     setCentralWidget(mdiArea);
 
-    Info = addCommand("Info", QStringLiteral("&Starting Info"), &Maravel1::Info_Click);
-    Calculations =
-        addCommand("Calculations", QStringLiteral("&Maravel"), &Maravel1::Calculations_Click);
-    sampledata =
-        addCommand("sampledata", QStringLiteral("&Sample Data"), &Maravel1::sampledata_Click);
-    mnuBrowser = addCommand("mnuBrowser", QStringLiteral("&Forecast"), &Maravel1::mnuBrowser_Click);
-    About = addCommand("About", QStringLiteral("&About"), &Maravel1::About_Click);
-    mnuHistory = addCommand("mnuHistory", QStringLiteral("&History"), &Maravel1::mnuHistory_Click);
+    createMenu();
     // F10 reaches the menu bar, as on GNOME, from anywhere in the frame.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &Maravel1::openMenuBar);
@@ -82,12 +76,18 @@ Maravel1::Maravel1(QWidget *parent)
 
 Maravel1::~Maravel1() = default;
 
-QAction *Maravel1::addCommand(const char *name, const QString &caption, void (Maravel1::*handler)())
+void Maravel1::createMenu()
 {
-    QAction *action = menuBar()->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
+    using M = Maravel1;
+    const form::Command<Maravel1> commands[] = {
+        {&M::Info, "Info", QStringLiteral("&Starting Info"), &M::Info_Click},
+        {&M::Calculations, "Calculations", QStringLiteral("&Maravel"), &M::Calculations_Click},
+        {&M::sampledata, "sampledata", QStringLiteral("&Sample Data"), &M::sampledata_Click},
+        {&M::mnuBrowser, "mnuBrowser", QStringLiteral("&Forecast"), &M::mnuBrowser_Click},
+        {&M::About, "About", QStringLiteral("&About"), &M::About_Click},
+        {&M::mnuHistory, "mnuHistory", QStringLiteral("&History"), &M::mnuHistory_Click},
+    };
+    form::addCommands<Maravel1>(*this, menuBar(), commands);
 }
 
 void Maravel1::Info_Click()

@@ -39,7 +39,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QAction *addCommand(const char *name, const QString &caption, void (Maravel1::*handler)());
+    void createMenu();
     void warn(const char *name, const QString &text);
 
     // Menu.
