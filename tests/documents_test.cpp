@@ -1,6 +1,7 @@
-// The two documents compiled into the program: the Sample Data table is what
-// its generator makes and agrees with the engine; the user guide keeps its
-// sections, its length and its Windows text form.
+// The two documents the program shows: the Sample Data table, which the
+// program makes from the record as its generator does, kept as published and
+// in agreement with the engine; and the compiled-in user guide, which keeps
+// its sections, its length and its Windows text form.
 
 #include "assess_rates.h"
 #include "month_record.h"

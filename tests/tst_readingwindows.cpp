@@ -9,6 +9,7 @@
 #include "widget_lookup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -85,8 +86,14 @@ void tst_ReadingWindows::opensFreshWindowsAtTheTop()
     QVERIFY(windows[0] != windows[1]);
     const QString first = textOf(windows[0])->toPlainText();
     QCOMPARE(first, textOf(windows[1])->toPlainText());
-    if (sampleData)
+    if (sampleData) {
         QCOMPARE(first.count(QLatin1Char('\n')), 404);
+        // Made from the record, the table reads as published.
+        QFile published(QStringLiteral(":/published/sample_data.txt"));
+        QVERIFY(published.open(QIODevice::ReadOnly));
+        QCOMPARE(first, QString::fromUtf8(published.readAll())
+                            .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
 }
 
 void tst_ReadingWindows::editsStayInTheirWindow()

@@ -32,7 +32,6 @@ void tst_Resources::everyPathOpens_data()
     QTest::newRow("lettered") << QString(resource::CoastlineLettered) << photo;
     QTest::newRow("icon") << QString(resource::Icon32) << QSize(32, 32);
     QTest::newRow("guide") << QString(resource::UserGuide) << QSize();
-    QTest::newRow("table") << QString(resource::SampleData) << QSize();
 }
 
 void tst_Resources::everyPathOpens()

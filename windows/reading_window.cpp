@@ -14,15 +14,6 @@
 
 namespace {
 
-QString loadDocument(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("built-in document %s is missing", qPrintable(path));
-    // The documents keep Windows line ends; the text box wants plain newlines.
-    return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 // Tab stops a few spaces wider than the widest field that a tab ends, so that
 // every column lines up under its header.
 qreal tabStopFor(const QString &text, const QFontMetrics &metrics)
@@ -71,7 +62,9 @@ ReadingWindow::ReadingWindow(const Layout &layout)
     // the platform the program comes from, rather than typing a tab.
     Text1->setTabChangesFocus(true);
 
-    const QString text = loadDocument(layout.document);
+    // The documents keep Windows line ends; the text box wants plain newlines.
+    const QString text =
+        QString(layout.document).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (const qreal tabStop = tabStopFor(text, Text1->fontMetrics()); tabStop > 0)
         Text1->setTabStopDistance(tabStop);
     Text1->setPlainText(text);
@@ -80,3 +73,11 @@ ReadingWindow::ReadingWindow(const Layout &layout)
 }
 
 ReadingWindow::~ReadingWindow() = default;
+
+QString builtInDocument(QLatin1StringView path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("built-in document %s is missing", qPrintable(QString(path)));
+    return QString::fromUtf8(file.readAll());
+}

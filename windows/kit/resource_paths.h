@@ -12,6 +12,5 @@ inline constexpr QLatin1StringView Coastline(":/coastline.jpg");
 inline constexpr QLatin1StringView CoastlineLettered(":/coastline-lettered.jpg");
 inline constexpr QLatin1StringView Icon32(":/icon-32.png");
 inline constexpr QLatin1StringView UserGuide(":/user_guide.txt");
-inline constexpr QLatin1StringView SampleData(":/sample_data.txt");
 
 } // namespace resource
