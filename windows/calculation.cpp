@@ -104,6 +104,9 @@ void Calculation::createControls(QWidget *client)
     const form::Font bold{FontFace::SansSerif, 9.6, true};
     const form::Font button{FontFace::SansSerif, 7.8, true};
     const form::Font heading{FontFace::Verdana, 16.2, true};
+    const form::Font company{FontFace::Arial, 16.2, true};
+    const form::Font web{FontFace::Verdana, 10.2};
+    const form::Font slogan{FontFace::Verdana, 12, true};
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
@@ -134,16 +137,16 @@ void Calculation::createControls(QWidget *client)
         {&C::lblDate,      {"lblDate", text("Today's Date"), {4680, 600, 1452, 252}, bold, left,
                             Face::Label}},
         {&C::Label3,       {"Label3", text(publisher::Name), {240, 5880, 3732, 612},
-                            {FontFace::Arial, 16.2, true}}},
+                            company}},
         {&C::Label4,       {"Label4", text("Tel: ") + text(publisher::Telephone),
                             {240, 6240, 1812, 252}, plain}},
         {&C::Label5,       {"Label5", text(publisher::TollFree), {240, 6480, 1692, 252}, plain}},
         {&C::Label6,       {"Label6", text("Email: ") + text(publisher::Email),
                             {240, 6720, 3012, 372}, plain}},
         {&C::Label7,       {"Label7", text(publisher::WebAddress), {240, 6960, 3252, 372},
-                            {FontFace::Verdana, 10.2}}},
+                            web}},
         {&C::Label8,       {"Label8", text(publisher::Slogan), {1320, 7200, 6132, 372},
-                            {FontFace::Verdana, 12, true}, centred}},
+                            slogan, centred}},
     };
     // clang-format on
     form::build<Calculation>(*this, client, controls);

@@ -1,6 +1,7 @@
 #include "frm_browser.h"
 
 #include "forecast_resources.h"
+#include "form.h"
 #include "form_font.h"
 #include "resource_paths.h"
 #include "toolbar.h"
@@ -18,18 +19,13 @@
 
 namespace {
 
-struct TwipsRect {
-    int left, top, width, height;
-    QRect pixels() const { return twips::rect(left, top, width, height); }
-};
-
 constexpr int ClientWidth = 6564;
 constexpr int ClientHeight = 5148;
 constexpr int ToolbarHeight = 432;
-constexpr TwipsRect AddressPanel{0, 432, ClientWidth, 675};
-constexpr TwipsRect AddressLabel{45, 60, 3075, 255};
-constexpr TwipsRect AddressBox{45, 300, 3795, 288};
-constexpr TwipsRect Page{50, 1215, 5393, 3734};
+constexpr QRect AddressPanel(0, 432, ClientWidth, 675);
+constexpr QRect AddressLabel(45, 60, 3075, 255);
+constexpr QRect AddressBox(45, 300, 3795, 288);
+constexpr QRect Page(50, 1215, 5393, 3734);
 // What the layout leaves free to the right of the address box and the page,
 // and under the page.
 constexpr int Margin = 100;
@@ -67,7 +63,7 @@ frmBrowser::frmBrowser(QWidget *parent) : QWidget(parent)
     createImageList();
     brwWebBrowser = new WebBrowser(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setGeometry(Page.pixels());
+    brwWebBrowser->setGeometry(twips::rect(Page));
     createAddressPanel();
     createToolbar();
     timTimer = new QTimer(this);
@@ -97,24 +93,25 @@ void frmBrowser::createImageList()
 
 void frmBrowser::createAddressPanel()
 {
-    picAddress = new QWidget(this);
-    picAddress->setObjectName(QStringLiteral("picAddress"));
-    picAddress->setGeometry(AddressPanel.pixels());
+    using F = frmBrowser;
+    const form::Control<frmBrowser> panel[] = {
+        {&F::picAddress, {"picAddress", {}, AddressPanel}},
+    };
+    form::build<frmBrowser>(*this, this, panel);
+    // The window's own font; the label's text stands in the middle of its height.
+    const Qt::Alignment middle = Qt::AlignLeft | Qt::AlignVCenter;
+    const form::Control<frmBrowser> address[] = {
+        {&F::lblAddress, {"lblAddress", QStringLiteral("&Address:"), AddressLabel, {}, middle}},
+        {&F::cboAddress, {"cboAddress", QStringLiteral("Address"), AddressBox}},
+    };
+    form::build<frmBrowser>(*this, picAddress, address);
 
-    lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
-    lblAddress->setGeometry(AddressLabel.pixels());
-
-    cboAddress = new QComboBox(picAddress);
-    cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setGeometry(AddressBox.pixels());
     cboAddress->setEditable(true);
     // Typed addresses are visited, not kept, and without a completer the
     // box cannot pick an entry on Enter and navigate a second time.
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setCompleter(nullptr);
     cboAddress->setEditText(QStringLiteral("Combo1"));
-    cboAddress->setAccessibleName(QStringLiteral("Address"));
     cboAddress->installEventFilter(this);
     lblAddress->setBuddy(cboAddress);
 }
@@ -170,8 +167,8 @@ void frmBrowser::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // Docked along the top, the toolbar and the address panel span the width.
     tbToolBar->setGeometry(0, 0, width(), twips::toPixels(ToolbarHeight));
-    picAddress->setGeometry(0, twips::toPixels(AddressPanel.top), width(),
-                            twips::toPixels(AddressPanel.height));
+    picAddress->setGeometry(0, twips::toPixels(AddressPanel.y()), width(),
+                            twips::toPixels(AddressPanel.height()));
     Form_Resize();
 }
 
@@ -201,7 +198,7 @@ void frmBrowser::Form_Load()
     tbToolBar->Refresh();
     Form_Resize();
     cboAddress->move(twips::toPixels(AddressBoxLeft),
-                     twips::toPixels(AddressLabel.top + AddressLabel.height + AddressBoxGap));
+                     twips::toPixels(AddressLabel.y() + AddressLabel.height() + AddressBoxGap));
     if (m_startingAddress.isEmpty())
         return;
     cboAddress->setEditText(m_startingAddress);
@@ -219,7 +216,7 @@ void frmBrowser::Form_Resize()
     const int clientHeight = twips::fromPixels(height());
     const int innerWidth = std::max(0, clientWidth - Margin);
     const int pageHeight =
-        std::max(0, clientHeight - (AddressPanel.top + AddressPanel.height) - Margin);
+        std::max(0, clientHeight - (AddressPanel.y() + AddressPanel.height()) - Margin);
     cboAddress->resize(twips::toPixels(innerWidth), cboAddress->height());
     brwWebBrowser->setWidth(std::min(twips::toPixels(innerWidth), MaxPagePixels));
     brwWebBrowser->setHeight(std::min(twips::toPixels(pageHeight), MaxPagePixels));

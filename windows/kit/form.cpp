@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,7 +46,8 @@ template <class Widget> Widget *place(Widget *control, const Spec &spec)
 {
     control->setObjectName(QLatin1String(spec.name));
     control->setGeometry(twips::rect(spec.twips));
-    control->setFont(formFont(spec.font.face, spec.font.points, spec.font.bold));
+    if (spec.font)
+        control->setFont(formFont(spec.font->face, spec.font->points, spec.font->bold));
     paintFace(control, spec.face);
     return control;
 }
@@ -97,6 +99,18 @@ template <> QPlainTextEdit *make(QWidget *client, const Spec &spec)
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
+}
+
+template <> QComboBox *make(QWidget *client, const Spec &spec)
+{
+    auto *box = place(new QComboBox(client), spec);
+    box->setAccessibleName(spec.text);
+    return box;
+}
+
+template <> QWidget *make(QWidget *client, const Spec &spec)
+{
+    return place(new QWidget(client), spec);
 }
 
 } // namespace form

@@ -8,9 +8,11 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <variant>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,16 +47,17 @@ struct Spec {
     // What it says: shown on a label or a button; a box starts empty and is
     // known by it to screen readers.
     QString text;
-    QRect twips; // left, top, width, height
-    Font font;
+    QRect twips;                                            // left, top, width, height
+    std::optional<Font> font = {};                          // none: the window's
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop; // labels only
     Face face = Face::Theme;
 };
 
-// The kind of a control is the type of the member that keeps it.
+// The kind of a control is the type of the member that keeps it; a plain
+// QWidget is a panel that holds others.
 template <class Owner>
 using Member = std::variant<QLabel * Owner::*, QLineEdit * Owner::*, QPushButton * Owner::*,
-                            QPlainTextEdit * Owner::*>;
+                            QPlainTextEdit * Owner::*, QComboBox * Owner::*, QWidget * Owner::*>;
 
 template <class Owner> struct Control {
     Member<Owner> member;
@@ -66,6 +69,8 @@ template <> QLabel *make(QWidget *client, const Spec &spec);
 template <> QLineEdit *make(QWidget *client, const Spec &spec);
 template <> QPushButton *make(QWidget *client, const Spec &spec);
 template <> QPlainTextEdit *make(QWidget *client, const Spec &spec);
+template <> QComboBox *make(QWidget *client, const Spec &spec);
+template <> QWidget *make(QWidget *client, const Spec &spec);
 
 template <class Owner>
 void build(Owner &owner, QWidget *client, std::span<const Control<Owner>> controls)
