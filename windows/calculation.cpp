@@ -34,6 +34,17 @@ const QColor SloganText(0, 0, 64);
 constexpr double DisabledTextContrast = 5.0;
 constexpr QSize ClientTwips(8184, 7668);
 
+// The index window's fonts and alignments, as its table of controls uses them.
+constexpr form::Font Plain{FontFace::SansSerif, 9.6};
+constexpr form::Font Bold{FontFace::SansSerif, 9.6, true};
+constexpr form::Font ButtonFont{FontFace::SansSerif, 7.8, true};
+constexpr form::Font Heading{FontFace::Verdana, 16.2, true};
+constexpr form::Font Company{FontFace::Arial, 16.2, true};
+constexpr form::Font Web{FontFace::Verdana, 10.2};
+constexpr form::Font SloganFont{FontFace::Verdana, 12, true};
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+
 // Disabled boxes keep the theme's face for text boxes and its disabled text
 // colour where that reads on it, or else the theme's text muted only as far
 // as it still reads: the commentary is the paragraph the user came for.
@@ -100,53 +111,42 @@ void Calculation::createControls(QWidget *client)
 {
     using C = Calculation;
     using form::Face;
-    const form::Font plain{FontFace::SansSerif, 9.6};
-    const form::Font bold{FontFace::SansSerif, 9.6, true};
-    const form::Font button{FontFace::SansSerif, 7.8, true};
-    const form::Font heading{FontFace::Verdana, 16.2, true};
-    const form::Font company{FontFace::Arial, 16.2, true};
-    const form::Font web{FontFace::Verdana, 10.2};
-    const form::Font slogan{FontFace::Verdana, 12, true};
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
     // In the order they stack and the focus first follows. The labels beside
     // the boxes have a face of their own so they read on any part of the
     // photograph; the contact lines sit below it on the window colour.
     // clang-format off
     const form::Control<Calculation> controls[] = {
-        {&C::X,            {"X", text("90-day T-bill rate"), {1800, 600, 852, 288}, plain}},
-        {&C::Y,            {"Y", text("10-year Treasury rate"), {1800, 960, 852, 288}, plain}},
-        {&C::Calculations, {"Calculations", text("Calculate"), {3120, 1320, 972, 372}, button,
-                            left, Face::Button}},
-        {&C::txtCalc,      {"txtCalc", text("Maravel value"), {1800, 1320, 852, 288}, plain}},
-        {&C::Comments,     {"Comments", text("Comments"), {240, 1920, 7692, 3852}, bold}},
-        {&C::Reset,        {"Reset", text("Reset"), {4320, 1320, 972, 372}, button, left,
-                            Face::Button}},
-        {&C::lblTbill,     {"lblTbill", text("T-Bill"), {240, 600, 972, 252}, bold, left,
+        {&C::X,            {"X", text("90-day T-bill rate"), {1800, 600, 852, 288}, Plain}},
+        {&C::Y,            {"Y", text("10-year Treasury rate"), {1800, 960, 852, 288}, Plain}},
+        {&C::Calculations, {"Calculations", text("Calculate"), {3120, 1320, 972, 372},
+                            ButtonFont, Left, Face::Button}},
+        {&C::txtCalc,      {"txtCalc", text("Maravel value"), {1800, 1320, 852, 288}, Plain}},
+        {&C::Comments,     {"Comments", text("Comments"), {240, 1920, 7692, 3852}, Bold}},
+        {&C::Reset,        {"Reset", text("Reset"), {4320, 1320, 972, 372}, ButtonFont,
+                            Left, Face::Button}},
+        {&C::lblTbill,     {"lblTbill", text("T-Bill"), {240, 600, 972, 252}, Bold, Left,
                             Face::Label}},
-        {&C::lblTreasury,  {"lblTreasury", text("10 YearTreasury"), {0, 960, 1812, 372}, bold,
-                            centred, Face::Label}},
-        {&C::Label1,       {"Label1", text("Maravel"), {240, 1320, 972, 252}, bold, left,
+        {&C::lblTreasury,  {"lblTreasury", text("10 YearTreasury"), {0, 960, 1812, 372}, Bold,
+                            Centred, Face::Label}},
+        {&C::Label1,       {"Label1", text("Maravel"), {240, 1320, 972, 252}, Bold, Left,
                             Face::Label}},
-        {&C::Label2,       {"Label2", text("Comments"), {240, 1680, 1092, 372}, bold, left,
+        {&C::Label2,       {"Label2", text("Comments"), {240, 1680, 1092, 372}, Bold, Left,
                             Face::Label}},
         {&C::title,        {"title", text("Sorvane Research Systems"), {1560, 120, 5412, 492},
-                            heading, centred, Face::Menu}},
-        {&C::currentDate,  {"currentDate", text("Today's date"), {6600, 600, 1092, 288}, bold}},
-        {&C::lblDate,      {"lblDate", text("Today's Date"), {4680, 600, 1452, 252}, bold, left,
+                            Heading, Centred, Face::Menu}},
+        {&C::currentDate,  {"currentDate", text("Today's date"), {6600, 600, 1092, 288}, Bold}},
+        {&C::lblDate,      {"lblDate", text("Today's Date"), {4680, 600, 1452, 252}, Bold, Left,
                             Face::Label}},
-        {&C::Label3,       {"Label3", text(publisher::Name), {240, 5880, 3732, 612},
-                            company}},
+        {&C::Label3,       {"Label3", text(publisher::Name), {240, 5880, 3732, 612}, Company}},
         {&C::Label4,       {"Label4", text("Tel: ") + text(publisher::Telephone),
-                            {240, 6240, 1812, 252}, plain}},
-        {&C::Label5,       {"Label5", text(publisher::TollFree), {240, 6480, 1692, 252}, plain}},
+                            {240, 6240, 1812, 252}, Plain}},
+        {&C::Label5,       {"Label5", text(publisher::TollFree), {240, 6480, 1692, 252}, Plain}},
         {&C::Label6,       {"Label6", text("Email: ") + text(publisher::Email),
-                            {240, 6720, 3012, 372}, plain}},
-        {&C::Label7,       {"Label7", text(publisher::WebAddress), {240, 6960, 3252, 372},
-                            web}},
+                            {240, 6720, 3012, 372}, Plain}},
+        {&C::Label7,       {"Label7", text(publisher::WebAddress), {240, 6960, 3252, 372}, Web}},
         {&C::Label8,       {"Label8", text(publisher::Slogan), {1320, 7200, 6132, 372},
-                            slogan, centred}},
+                            SloganFont, Centred}},
     };
     // clang-format on
     form::build<Calculation>(*this, client, controls);
