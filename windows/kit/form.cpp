@@ -79,7 +79,8 @@ template <> QLineEdit *make(QWidget *client, const Spec &spec)
 {
     auto *box = place(new QLineEdit(client), spec);
     box->setAccessibleName(spec.text);
-    // The boxes are only 19 pixels high: the text needs all of it.
+    // A box is only as high as its text, as the tables size them: the text
+    // needs all of it.
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
