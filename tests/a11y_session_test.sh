@@ -15,15 +15,9 @@ set -euo pipefail
 
 usage() { echo "usage: a11y_session_test.sh --probe A11Y_PROBE --program PROGRAM [--starts N]" >&2; exit 2; }
 probe="" program="" starts=10 on_bus=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --probe) probe=$2; shift 2 ;;
-        --program) program=$2; shift 2 ;;
-        --starts) starts=$2; shift 2 ;;
-        --on-bus) on_bus=$2; shift 2 ;; # the scratch folder, once on the private bus
-        *) usage ;;
-    esac
-done
+. "$(dirname "$(realpath "$0")")/options.sh"
+# --on-bus: the scratch folder, once the script runs again on the private bus
+take_options probe program starts on_bus -- "$@"
 [ -n "$probe" ] && [ -x "$program" ] || usage
 
 frame=Vuvezeruzevave1

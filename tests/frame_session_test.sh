@@ -15,14 +15,8 @@ set -euo pipefail
 
 usage() { echo "usage: frame_session_test.sh --server PAGE_SERVER --program PROGRAM [--shots DIR]" >&2; exit 2; }
 server="" program="" shots=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --server) server=$2; shift 2 ;;
-        --program) program=$2; shift 2 ;;
-        --shots) shots=$2; shift 2 ;;
-        *) usage ;;
-    esac
-done
+. "$(dirname "$(realpath "$0")")/options.sh"
+take_options server program shots -- "$@"
 [ -x "$server" ] && [ -x "$program" ] || usage
 
 title="Frame Check Page"

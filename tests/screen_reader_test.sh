@@ -16,14 +16,9 @@ set -euo pipefail
 
 usage() { echo "usage: screen_reader_test.sh --program PROGRAM [--orca ORCA_WRAPPER]" >&2; exit 2; }
 program="" orca="$(dirname "$0")/orca_line_buffered.py" on_bus=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --program) program=$2; shift 2 ;;
-        --orca) orca=$2; shift 2 ;;
-        --on-bus) on_bus=$2; shift 2 ;; # the scratch folder, once on the private bus
-        *) usage ;;
-    esac
-done
+. "$(dirname "$(realpath "$0")")/options.sh"
+# --on-bus: the scratch folder, once the script runs again on the private bus
+take_options program orca on_bus -- "$@"
 [ -x "$program" ] || usage
 
 bound=20 # seconds, for every wait below

@@ -27,15 +27,8 @@ set -euo pipefail
 usage() { echo "usage: session_test.sh --server PAGE_SERVER (--program PROGRAM [--probe A11Y_PROBE] | --package DEB)" >&2; exit 2; }
 arguments=("$@")
 server="" program="" package="" probe=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --server) server=$2; shift 2 ;;
-        --program) program=$2; shift 2 ;;
-        --package) package=$2; shift 2 ;;
-        --probe) probe=$2; shift 2 ;;
-        *) usage ;;
-    esac
-done
+. "$(dirname "$(realpath "$0")")/options.sh"
+take_options server program package probe -- "$@"
 [ -n "$server" ] && { [ -n "$program" ] || [ -n "$package" ]; } || usage
 [ -z "$probe" ] || [ -z "$package" ] || usage
 

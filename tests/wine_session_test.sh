@@ -20,14 +20,8 @@
 set -euo pipefail
 usage() { echo "usage: wine_session_test.sh --clipboard CLIPBOARD_TEXT.exe (--program PROGRAM.exe | --installer SETUP.exe)" >&2; exit 2; }
 clipboard="" program="" installer=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --clipboard) clipboard=$2; shift 2 ;;
-        --program) program=$2; shift 2 ;;
-        --installer) installer=$2; shift 2 ;;
-        *) usage ;;
-    esac
-done
+. "$(dirname "$(realpath "$0")")/options.sh"
+take_options clipboard program installer -- "$@"
 [ -n "$clipboard" ] && { [ -n "$program" ] || [ -n "$installer" ]; } || usage
 wine_run=$(dirname "$(realpath "$0")")/../cmake/wine_run.sh
 
