@@ -31,16 +31,12 @@ fail() {
 
 scratch=$(mktemp -d /tmp/vuvezeruzevave1-frame.XXXXXX)
 pids=()
+. "$(dirname "$0")/session_common.sh"
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    stop_helpers
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-. "$(dirname "$0")/session_common.sh"
 
 # Super+Up and Super+Down maximise and restore the active window, as on many
 # desktops; the rest of the window manager's settings are its defaults.

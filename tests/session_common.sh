@@ -3,6 +3,15 @@
 # array, ended in reverse at exit) and a fail function; and $program_pid while
 # the program runs, its output in $scratch/program.log.
 
+# Ends the helpers started into pids, the last started first.
+stop_helpers() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+}
+
 # Waits until COMMAND succeeds, at most $bound seconds.
 wait_for() {
     local what=$1; shift

@@ -61,17 +61,13 @@ fail() {
 scratch=$(mktemp -d /tmp/vuvezeruzevave1-session.XXXXXX)
 chmod 755 "$scratch"
 pids=() made_user=""
+. "$(dirname "$0")/session_common.sh"
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    stop_helpers
     if [ -n "$made_user" ]; then userdel "$test_user" 2>/dev/null || true; fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-. "$(dirname "$0")/session_common.sh"
 
 # ---------------------------------------------------------------------------
 # Who runs what: the test itself, or an unprivileged user for the package.

@@ -40,18 +40,15 @@ fail() {
 
 scratch=$(mktemp -d /tmp/vuvezeruzevave1-wine.XXXXXX)
 pids=()
+. "$(dirname "$0")/session_common.sh"
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    stop_helpers
     "$wine_run" --discard
     rm -rf "$scratch"
 }
 export VUVE_WINEPREFIX=$scratch/wineprefix
 trap cleanup EXIT
 
-. "$(dirname "$0")/session_common.sh"
 window=""
 shot() {
     if [ -n "${VUVE_SHOTS:-}" ]; then
