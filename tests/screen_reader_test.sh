@@ -24,14 +24,7 @@ take_options program orca on_bus -- "$@"
 bound=20 # seconds, for every wait below
 log() { echo "screen_reader_test: $*"; }
 fail() { echo "screen_reader_test: FAILED: $*" >&2; exit 1; }
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq $((bound * 10))); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    fail "no $what after ${bound}s"
-}
+. "$(dirname "$(realpath "$0")")/session_common.sh"
 
 # ---------------------------------------------------------------------------
 # On the private bus: the screen reader, the program and the keys.
@@ -39,15 +32,8 @@ if [ -n "$on_bus" ]; then
     scratch=$on_bus
     home=$HOME
     pids=()
-    stop_all() {
-        # The last started goes first: the program before the screen reader.
-        local i
-        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-            kill "${pids[i]}" 2>/dev/null || true
-            wait "${pids[i]}" 2>/dev/null || true
-        done
-    }
-    trap stop_all EXIT
+    # The last started goes first: the program before the screen reader.
+    trap stop_helpers EXIT
 
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     pids+=($!)
@@ -77,12 +63,6 @@ if [ -n "$on_bus" ]; then
         "$program" >"$scratch/program.log" 2>&1 &
     pids+=($!)
 
-    # Finds the one visible window whose name matches, into $window.
-    window=""
-    find_window() {
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ]
-    }
     in_window() {
         wait_for "window $1" find_window "$1"
         xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
