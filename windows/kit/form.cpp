@@ -42,13 +42,13 @@ void paintFace(QWidget *control, Face face)
     }
 }
 
-template <class Widget> Widget *place(Widget *control, const Spec &spec)
+template <class Widget> Widget *place(Widget *control, const Row &row)
 {
-    control->setObjectName(QLatin1String(spec.name));
-    control->setGeometry(twips::rect(spec.twips));
-    if (spec.font)
-        control->setFont(formFont(spec.font->face, spec.font->points, spec.font->bold));
-    paintFace(control, spec.face);
+    control->setObjectName(QLatin1String(row.name));
+    control->setGeometry(twips::rect(row.twips));
+    if (row.font)
+        control->setFont(formFont(row.font->face, row.font->points, row.font->bold));
+    paintFace(control, row.face);
     return control;
 }
 
@@ -68,50 +68,50 @@ QColor faceColour(Face face)
     return {}; // the theme's, which depends on the role
 }
 
-template <> QLabel *make(QWidget *client, const Spec &spec)
+template <> QLabel *make(QWidget *client, const Row &row)
 {
-    auto *label = place(new QLabel(spec.text, client), spec);
-    label->setAlignment(spec.alignment);
+    auto *label = place(new QLabel(row.text, client), row);
+    label->setAlignment(row.alignment);
     return label;
 }
 
-template <> QLineEdit *make(QWidget *client, const Spec &spec)
+template <> QLineEdit *make(QWidget *client, const Row &row)
 {
-    auto *box = place(new QLineEdit(client), spec);
-    box->setAccessibleName(spec.text);
+    auto *box = place(new QLineEdit(client), row);
+    box->setAccessibleName(row.text);
     // A box is only as high as its text, as the tables size them: the text
     // needs all of it.
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
 
-template <> QPushButton *make(QWidget *client, const Spec &spec)
+template <> QPushButton *make(QWidget *client, const Row &row)
 {
-    return place(new QPushButton(spec.text, client), spec);
+    return place(new QPushButton(row.text, client), row);
 }
 
 // A box of several lines wraps them to its width and has no scroll bars: it
 // is made large enough for what it is given.
-template <> QPlainTextEdit *make(QWidget *client, const Spec &spec)
+template <> QPlainTextEdit *make(QWidget *client, const Row &row)
 {
-    auto *box = place(new QPlainTextEdit(client), spec);
-    box->setAccessibleName(spec.text);
+    auto *box = place(new QPlainTextEdit(client), row);
+    box->setAccessibleName(row.text);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 
-template <> QComboBox *make(QWidget *client, const Spec &spec)
+template <> QComboBox *make(QWidget *client, const Row &row)
 {
-    auto *box = place(new QComboBox(client), spec);
-    box->setAccessibleName(spec.text);
+    auto *box = place(new QComboBox(client), row);
+    box->setAccessibleName(row.text);
     return box;
 }
 
-template <> QWidget *make(QWidget *client, const Spec &spec)
+template <> QWidget *make(QWidget *client, const Row &row)
 {
-    return place(new QWidget(client), spec);
+    return place(new QWidget(client), row);
 }
 
 } // namespace form

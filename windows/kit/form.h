@@ -42,7 +42,9 @@ enum class Face {
 // The design's own colour of a face; invalid for the theme's faces.
 QColor faceColour(Face face);
 
-struct Spec {
+// What a row of the table says of its control: its name, where it sits and how
+// it looks.
+struct Row {
     const char *name; // the object name, as tests and assistive tools know it
     // What it says: shown on a label or a button; a box starts empty and is
     // known by it to screen readers.
@@ -61,16 +63,16 @@ using Member = std::variant<QLabel * Owner::*, QLineEdit * Owner::*, QPushButton
 
 template <class Owner> struct Control {
     Member<Owner> member;
-    Spec spec;
+    Row row;
 };
 
-template <class Widget> Widget *make(QWidget *client, const Spec &spec);
-template <> QLabel *make(QWidget *client, const Spec &spec);
-template <> QLineEdit *make(QWidget *client, const Spec &spec);
-template <> QPushButton *make(QWidget *client, const Spec &spec);
-template <> QPlainTextEdit *make(QWidget *client, const Spec &spec);
-template <> QComboBox *make(QWidget *client, const Spec &spec);
-template <> QWidget *make(QWidget *client, const Spec &spec);
+template <class Widget> Widget *make(QWidget *client, const Row &row);
+template <> QLabel *make(QWidget *client, const Row &row);
+template <> QLineEdit *make(QWidget *client, const Row &row);
+template <> QPushButton *make(QWidget *client, const Row &row);
+template <> QPlainTextEdit *make(QWidget *client, const Row &row);
+template <> QComboBox *make(QWidget *client, const Row &row);
+template <> QWidget *make(QWidget *client, const Row &row);
 
 template <class Owner>
 void build(Owner &owner, QWidget *client, std::span<const Control<Owner>> controls)
@@ -78,7 +80,7 @@ void build(Owner &owner, QWidget *client, std::span<const Control<Owner>> contro
     for (const Control<Owner> &control : controls) {
         std::visit(
             [&]<class Widget>(Widget *Owner::*member) {
-                owner.*member = make<Widget>(client, control.spec);
+                owner.*member = make<Widget>(client, control.row);
             },
             control.member);
     }
